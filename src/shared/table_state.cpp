@@ -1,0 +1,17 @@
+#include "shared/table_state.h"
+
+namespace shared {
+
+ConnectionState g_connectionState;
+SeatState g_seatState;
+PlayState g_playState;
+DisplayState g_displayState;
+
+void ResetTableState() {
+  g_connectionState = ConnectionState{};
+  g_seatState = SeatState{};
+  g_playState = PlayState{};
+  g_displayState = DisplayState{};
+}
+
+}  // namespace shared
