@@ -1,0 +1,182 @@
+#pragma once
+// The control kinds of the client's windows, on the Control base.
+#include <QImage>
+#include <QListWidget>
+#include <QLineEdit>
+
+#include "platform/control.h"
+
+namespace platform {
+
+// Colours are given as the original's 0x00BBGGRR values.
+QColor ColorFromBgr(uint32_t bgr);
+uint32_t BgrFromColor(const QColor& color);
+
+// A windowless picture. With Stretch off it takes the size of each picture
+// loaded into it; with Stretch on the picture fills the control.
+class Image : public Control {
+  Q_OBJECT
+
+ public:
+  explicit Image(QWidget* parent);
+
+  // resource: the number of the GIF resource the picture came from (0 for a
+  // picture that is no numbered resource), remembered for the hover logic and
+  // the tests.
+  void SetPicture(const QImage& picture, int resource = 0);
+  void ClearPicture();
+  const QImage& Picture() const { return m_picture; }
+  bool HasPicture() const { return !m_picture.isNull(); }
+  int PictureResource() const { return m_resource; }
+
+  bool Stretch() const { return m_stretch; }
+  void SetStretch(bool stretch);
+
+  void CopyFrom(const Control& other) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage m_picture;
+  int m_resource = 0;
+  bool m_stretch = false;
+};
+
+// A windowed container that shows a picture at its top left corner and a
+// background colour behind it; other controls can live inside it.
+class PictureBox : public Control {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent);
+
+  void SetPicture(const QImage& picture, int resource = 0);
+  void ClearPicture();
+  const QImage& Picture() const { return m_picture; }
+  int PictureResource() const { return m_resource; }
+  // With AutoSize on the box takes the size of its picture.
+  bool AutoSize() const { return m_autoSize; }
+  void SetAutoSize(bool autoSize);
+  uint32_t BackColor() const { return m_backColor; }
+  void SetBackColor(uint32_t bgr);
+
+  void CopyFrom(const Control& other) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage m_picture;
+  int m_resource = 0;
+  bool m_autoSize = false;
+  uint32_t m_backColor = 0x8000000F;  // the system's button face until set
+};
+
+// A windowless text.
+class Label : public Control {
+  Q_OBJECT
+
+ public:
+  enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+
+  explicit Label(QWidget* parent);
+
+  const QString& Caption() const { return m_caption; }
+  void SetCaption(const QString& caption);
+  uint32_t ForeColor() const { return m_foreColor; }
+  void SetForeColor(uint32_t bgr);
+  uint32_t BackColor() const { return m_backColor; }
+  void SetBackColor(uint32_t bgr);
+  // 0 transparent, 1 opaque.
+  int BackStyle() const { return m_backStyle; }
+  void SetBackStyle(int style);
+  int Alignment() const { return m_alignment; }
+  void SetAlignment(int alignment);
+  bool AutoSize() const { return m_autoSize; }
+  void SetAutoSize(bool autoSize);
+  bool WordWrap() const { return m_wordWrap; }
+  void SetWordWrap(bool wordWrap);
+  void SetFontName(const QString& name);
+  void SetFontSize(double points);
+  void SetFontBold(bool bold);
+
+  void CopyFrom(const Control& other) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FitToCaption();
+
+  QString m_caption;
+  uint32_t m_foreColor = 0;
+  uint32_t m_backColor = 0xFFFFFF;
+  int m_backStyle = 1;
+  int m_alignment = vbLeftJustify;
+  bool m_autoSize = false;
+  bool m_wordWrap = false;
+};
+
+// A windowed list of text lines.
+class ListBox : public Control {
+  Q_OBJECT
+
+ public:
+  explicit ListBox(QWidget* parent);
+
+  void AddItem(const QString& item);
+  void RemoveItem(int index);
+  void Clear();
+  int ListCount() const;
+  // The line at index; raises a run-time error outside 0..ListCount()-1.
+  QString List(int index) const;
+  int ListIndex() const;  // -1 none
+  void SetListIndex(int index);
+  int TopIndex() const;
+  void SetTopIndex(int index);
+  void SetForeColor(uint32_t bgr);
+  void SetBackColor(uint32_t bgr);
+
+  void CopyFrom(const Control& other) override;
+  QListWidget* Inner() const { return m_list; }
+
+ protected:
+  void OnResized() override;
+
+ private:
+  QListWidget* m_list;
+};
+
+// A windowed one-line text entry.
+class TextBox : public Control {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent);
+
+  QString Text() const;
+  void SetText(const QString& text);
+  int MaxLength() const;
+  void SetMaxLength(int length);  // 0: no limit
+  int SelStart() const;
+  void SetSelStart(int start);
+  bool Locked() const;
+  void SetLocked(bool locked);
+  void SetForeColor(uint32_t bgr);
+  void SetBackColor(uint32_t bgr);
+  void SetFocus();
+
+  std::function<void()> Change;
+
+  void CopyFrom(const Control& other) override;
+  QLineEdit* Inner() const { return m_edit; }
+
+ protected:
+  void OnResized() override;
+
+ private:
+  QLineEdit* m_edit;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The lobby's end of the lobby link: what the lobby stand-in and the tests'
+// fake lobby listen with. One client at a time.
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <functional>
+
+#include "platform/lobby_link.h"
+
+namespace platform {
+
+class LobbyServer {
+ public:
+  explicit LobbyServer(const QString& title);
+  ~LobbyServer();
+
+  // Starts listening (a stale socket of an earlier run is removed first).
+  bool Listen();
+  QString Title() const { return m_title; }
+  bool ClientConnected() const;
+  // Sends a record to the connected client; false when there is none.
+  bool Send(const LobbyRecord& record);
+  // Drops the client's connection (the lobby window "closes" for it).
+  void DropClient();
+
+  // Every record from the client, system commands included; a system command
+  // is answered after this returns unless AnswerSysCommands is false.
+  std::function<void(const LobbyRecord& record)> Received;
+  std::function<void()> ClientArrived;
+  bool AnswerSysCommands = true;
+
+ private:
+  void Accept();
+  void Read();
+
+  QString m_title;
+  QLocalServer m_server;
+  QPointer<QLocalSocket> m_client;
+  QByteArray m_buffer;
+};
+
+}  // namespace platform

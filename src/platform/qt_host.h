@@ -1,0 +1,42 @@
+#pragma once
+// The host of the real program, on Qt.
+#include <QLockFile>
+#include <memory>
+#include <random>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  int MsgBox(const QString& prompt, int style, const QString& title) override;
+  [[noreturn]] void EndProgram() override;
+  QSize ScreenSize() const override;
+  int ColorDepth() const override;
+  bool PrevInstance() override;
+  QString ProgramFolder() const override;
+  QString CommandLine() const override { return m_commandLine; }
+  uint32_t TickCount() override;
+  float SecondsSinceMidnight() override;
+  QDateTime Now() override;
+  void DoEvents() override;
+  void Sleep(int ms) override;
+  float Rnd() override;
+  void Randomize() override;
+  bool OpenUrl(const QString& url) override;
+
+ private:
+  QString m_commandLine;
+  std::unique_ptr<QLockFile> m_instanceLock;
+  std::mt19937 m_random{1};
+};
+
+// The user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder):
+// the lobby link's sockets and the single-instance lock live there.
+QString RuntimeFolder();
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/qt_lobby_link.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include "platform/guard.h"
+
+namespace platform {
+
+QtLobbyLink::QtLobbyLink() {
+  QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] { ReadRecords(); });
+}
+
+QtLobbyLink::~QtLobbyLink() {
+  m_socket.disconnect();
+  m_socket.abort();
+}
+
+bool QtLobbyLink::Find(const QString& title) {
+  if (Connected() && title == m_title) return true;
+  m_socket.abort();
+  m_buffer.clear();
+  m_title = title;
+  m_socket.connectToServer(LobbySocketPath(title));
+  return m_socket.waitForConnected(kSysCommandAnswerWaitMs);
+}
+
+bool QtLobbyLink::Post(uint32_t message, int32_t wParam, int32_t lParam) {
+  if (!Connected()) return false;
+  m_socket.write(EncodeLobbyRecord({message, wParam, lParam}));
+  m_socket.flush();
+  return true;
+}
+
+bool QtLobbyLink::SendSysCommand(int32_t command) {
+  if (!Post(WM_SYSCOMMAND, command, 0)) return false;
+  // Like SendMessage: block until the lobby has handled it; nothing else of
+  // this program runs meanwhile. Other records are kept for later.
+  QDeadlineTimer deadline(kSysCommandAnswerWaitMs);
+  while (!deadline.hasExpired()) {
+    if (!m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
+    m_buffer.append(m_socket.readAll());
+    for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) {
+      if (r.message == WM_SYSCOMMAND && r.wParam == command && r.lParam == 1) {
+        if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
+        return true;
+      }
+      m_kept.push_back(r);
+    }
+  }
+  if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
+  return Connected();
+}
+
+void QtLobbyLink::Flush() {
+  if (Connected()) m_socket.waitForBytesWritten(kSysCommandAnswerWaitMs);
+}
+
+void QtLobbyLink::ReadRecords() {
+  m_buffer.append(m_socket.readAll());
+  for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) m_kept.push_back(r);
+  DeliverKept();
+}
+
+void QtLobbyLink::DeliverKept() {
+  while (!m_kept.empty()) {
+    const LobbyRecord r = m_kept.front();
+    m_kept.pop_front();
+    if (!WindowProc) continue;  // no window procedure yet: dropped
+    if (r.message == WM_SYSCOMMAND) continue;  // a late answer to a command that timed out
+    RunGuarded("WindowProc", [&] { WindowProc(r.message, r.wParam, r.lParam); });
+  }
+}
+
+}  // namespace platform
