@@ -43,6 +43,8 @@ QString LobbySocketName(const QString& title) {
   return QStringLiteral("tableclient-lobby-") + QString::fromLatin1(hash.left(16));
 }
 
-QString LobbySocketPath(const QString& title) { return RuntimeFolder() + QLatin1Char('/') + LobbySocketName(title); }
+QString LobbySocketPath(const QString& title, const QString& folder) {
+  return (folder.isEmpty() ? RuntimeFolder() : folder) + QLatin1Char('/') + LobbySocketName(title);
+}
 
 }  // namespace platform

@@ -33,8 +33,8 @@ std::vector<LobbyRecord> TakeLobbyRecords(QByteArray& buffer);
 
 // "tableclient-lobby-" + the first 16 hex digits of SHA-256(title in UTF-8).
 QString LobbySocketName(const QString& title);
-// The socket's path in the user's runtime folder.
-QString LobbySocketPath(const QString& title);
+// The socket's path in folder (by default the user's runtime folder).
+QString LobbySocketPath(const QString& title, const QString& folder = QString());
 
 class LobbyLink {
  public:

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-LobbyServer::LobbyServer(const QString& title) : m_title(title) {
+LobbyServer::LobbyServer(const QString& title, const QString& folder) : m_title(title), m_folder(folder) {
   QObject::connect(&m_server, &QLocalServer::newConnection, [this] { Accept(); });
 }
 
@@ -14,7 +14,7 @@ LobbyServer::~LobbyServer() {
 }
 
 bool LobbyServer::Listen() {
-  const QString path = LobbySocketPath(m_title);
+  const QString path = LobbySocketPath(m_title, m_folder);
   QLocalServer::removeServer(path);
   m_server.setSocketOptions(QLocalServer::UserAccessOption);
   return m_server.listen(path);

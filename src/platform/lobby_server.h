@@ -12,7 +12,8 @@ namespace platform {
 
 class LobbyServer {
  public:
-  explicit LobbyServer(const QString& title);
+  // folder: where the socket lives; empty = the user's runtime folder.
+  explicit LobbyServer(const QString& title, const QString& folder = QString());
   ~LobbyServer();
 
   // Starts listening (a stale socket of an earlier run is removed first).
@@ -35,6 +36,7 @@ class LobbyServer {
   void Read();
 
   QString m_title;
+  QString m_folder;
   QLocalServer m_server;
   QPointer<QLocalSocket> m_client;
   QByteArray m_buffer;

@@ -36,20 +36,27 @@ bool QtLobbyLink::SendSysCommand(int32_t command) {
   if (!Post(WM_SYSCOMMAND, command, 0)) return false;
   // Like SendMessage: block until the lobby has handled it; nothing else of
   // this program runs meanwhile. Other records are kept for later.
+  m_inCommand = true;
   QDeadlineTimer deadline(kSysCommandAnswerWaitMs);
-  while (!deadline.hasExpired()) {
-    if (!m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
-    m_buffer.append(m_socket.readAll());
-    for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) {
-      if (r.message == WM_SYSCOMMAND && r.wParam == command && r.lParam == 1) {
-        if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
-        return true;
-      }
-      m_kept.push_back(r);
-    }
+  bool answered = TakeAnswer(command);
+  while (!answered && !deadline.hasExpired() && Connected()) {
+    m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    ReadRecords();  // waitForReadyRead may have read them already
+    answered = TakeAnswer(command);
   }
+  m_inCommand = false;
   if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
   return Connected();
+}
+
+bool QtLobbyLink::TakeAnswer(int32_t command) {
+  for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+    if (it->message == WM_SYSCOMMAND && it->wParam == command && it->lParam == 1) {
+      m_kept.erase(it);
+      return true;
+    }
+  }
+  return false;
 }
 
 void QtLobbyLink::Flush() {
@@ -59,7 +66,7 @@ void QtLobbyLink::Flush() {
 void QtLobbyLink::ReadRecords() {
   m_buffer.append(m_socket.readAll());
   for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) m_kept.push_back(r);
-  DeliverKept();
+  if (!m_inCommand) DeliverKept();
 }
 
 void QtLobbyLink::DeliverKept() {

@@ -20,11 +20,13 @@ class QtLobbyLink : public LobbyLink {
   bool Connected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
   void ReadRecords();
   void DeliverKept();
+  bool TakeAnswer(int32_t command);
 
   QLocalSocket m_socket;
   QString m_title;
   QByteArray m_buffer;
   std::deque<LobbyRecord> m_kept;  // arrived during a system command's wait
+  bool m_inCommand = false;
 };
 
 }  // namespace platform

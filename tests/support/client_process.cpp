@@ -1,0 +1,61 @@
+#include "support/client_process.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <unistd.h>
+
+namespace testsupport {
+
+QString BuildFolder() {
+  const QString dir = qEnvironmentVariable("TABLECLIENT_BUILD_DIR");
+  return dir.isEmpty() ? QStringLiteral("build") : dir;
+}
+
+namespace {
+// A hard link keeps the program folder of the copy the copy's own; copy when
+// linking is not possible.
+void LinkOrCopy(const QString& from, const QString& to) {
+  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) QFile::copy(from, to);
+}
+}  // namespace
+
+ClientProcess::ClientProcess() {
+  QDir root(m_root.path());
+  root.mkpath(QStringLiteral("runtime"));
+  root.mkpath(QStringLiteral("bin"));
+  QFile::setPermissions(RuntimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString bin = BuildFolder() + QStringLiteral("/bin");
+  LinkOrCopy(bin + QStringLiteral("/tableclient"), ProgramFolder() + QStringLiteral("/tableclient"));
+  for (const QString& ini : QDir(bin).entryList({QStringLiteral("*.ini")}, QDir::Files))
+    QFile::copy(bin + QLatin1Char('/') + ini, ProgramFolder() + QLatin1Char('/') + ini);
+  QFile::link(BuildFolder() + QStringLiteral("/common"), m_root.path() + QStringLiteral("/common"));
+  m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+ClientProcess::~ClientProcess() {
+  if (Running()) {
+    m_process.kill();
+    m_process.waitForFinished(5000);
+  }
+}
+
+void ClientProcess::Start(const QString& commandLine) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TABLECLIENT_COMMAND_LINE"), commandLine);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  m_process.setProcessEnvironment(env);
+  m_process.setWorkingDirectory(m_root.path());
+  m_process.start(ProgramFolder() + QStringLiteral("/tableclient"), {});
+  m_process.waitForStarted(10000);
+}
+
+bool ClientProcess::WaitForExit(int ms) { return m_process.waitForFinished(ms); }
+
+QString ClientProcess::Output() {
+  m_output.append(m_process.readAll());
+  return QString::fromUtf8(m_output);
+}
+
+}  // namespace testsupport

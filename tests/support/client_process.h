@@ -1,0 +1,38 @@
+#pragma once
+// Runs build/bin/tableclient as a process for end-to-end tests, with its own
+// runtime folder (the lobby link and the single-instance lock live there) and
+// its own copy of the program folder (INI files written by the run stay in
+// the test's temporary folder). The sound folders are shared read-only.
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// The build folder (from TABLECLIENT_BUILD_DIR, set by the test runner).
+QString BuildFolder();
+
+class ClientProcess {
+ public:
+  ClientProcess();
+  ~ClientProcess();
+
+  QString RuntimeFolder() const { return m_root.path() + QStringLiteral("/runtime"); }
+  QString ProgramFolder() const { return m_root.path() + QStringLiteral("/bin"); }
+
+  // Starts the client with the lobby's command line handed over as the lobby
+  // hands it (in the environment), headless.
+  void Start(const QString& commandLine);
+  bool WaitForExit(int ms);
+  bool Running() const { return m_process.state() != QProcess::NotRunning; }
+  int ExitCode() const { return m_process.exitCode(); }
+  QString Output();  // what the client wrote to stdout and stderr so far
+
+  QProcess& Process() { return m_process; }
+
+ private:
+  QTemporaryDir m_root;
+  QProcess m_process;
+  QByteArray m_output;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,46 @@
+#pragma once
+// Builds frames for tests, field by field:
+//   FrameBuilder(20).Seat(4).Text(16, 32, "张三").U32LE(234, 2).Build()
+// Text is written in GBK. Message-specific builders grow beside it.
+#include <QString>
+
+#include "shared/message_frame.h"
+
+namespace testsupport {
+
+class FrameBuilder {
+ public:
+  explicit FrameBuilder(uint8_t msgNo) : m_frame(shared::MessageFrame::WithMsgNo(msgNo)) {}
+
+  FrameBuilder& Seat(uint8_t seatBit) { return Byte(shared::kSeatBitOffset, seatBit); }
+  FrameBuilder& Byte(size_t offset, uint8_t value) {
+    m_frame[offset] = value;
+    return *this;
+  }
+  FrameBuilder& U16LE(size_t offset, uint16_t value) {
+    m_frame.SetU16LE(offset, value);
+    return *this;
+  }
+  FrameBuilder& U32LE(size_t offset, uint32_t value) {
+    m_frame.SetU32LE(offset, value);
+    return *this;
+  }
+  FrameBuilder& U32BE(size_t offset, uint32_t value) {
+    m_frame.SetU32BE(offset, value);
+    return *this;
+  }
+  FrameBuilder& U64LE(size_t offset, uint64_t value);
+  // GBK bytes of text, cut to width.
+  FrameBuilder& Text(size_t offset, size_t width, const QString& text);
+  // Bytes as they stand (single-byte fields).
+  FrameBuilder& Bytes(size_t offset, size_t width, const QByteArray& bytes);
+  FrameBuilder& Token(uint8_t b0, uint8_t b1) { return Byte(shared::kTokenOffset, b0).Byte(shared::kTokenOffset + 1, b1); }
+
+  shared::MessageFrame Build() const { return m_frame; }
+  operator shared::MessageFrame() const { return m_frame; }
+
+ private:
+  shared::MessageFrame m_frame;
+};
+
+}  // namespace testsupport
