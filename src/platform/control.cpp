@@ -12,10 +12,14 @@ namespace {
 
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+      return vbLeftButton;
+    case Qt::RightButton:
+      return vbRightButton;
+    case Qt::MiddleButton:
+      return vbMiddleButton;
+    default:
+      return 0;
   }
 }
 
@@ -44,21 +48,35 @@ int VirtualKeyCode(int qtKey) {
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
   switch (qtKey) {
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape:
+      return 27;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      return 0;
   }
 }
 
@@ -119,12 +137,17 @@ void Control::PlaceInLayer(bool front) {
   if (m_layer == Layer::Windowed) {
     // The back of the windowed layer is just under its lowest member, which
     // keeps it above every windowless sibling.
-    if (front || !lowestWindowed) raise();
-    else stackUnder(lowestWindowed);
+    if (front || !lowestWindowed)
+      raise();
+    else
+      stackUnder(lowestWindowed);
   } else {
-    if (!front) lower();
-    else if (lowestWindowed) stackUnder(lowestWindowed);
-    else raise();
+    if (!front)
+      lower();
+    else if (lowestWindowed)
+      stackUnder(lowestWindowed);
+    else
+      raise();
   }
 }
 
@@ -207,10 +230,18 @@ void Control::ForwardEventsOf(QWidget* inner) {
 bool Control::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress: mousePressEvent(static_cast<QMouseEvent*>(event)); return false;
-    case QEvent::MouseButtonRelease: mouseReleaseEvent(static_cast<QMouseEvent*>(event)); return false;
-    case QEvent::MouseButtonDblClick: mouseDoubleClickEvent(static_cast<QMouseEvent*>(event)); return false;
-    case QEvent::MouseMove: mouseMoveEvent(static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseButtonPress:
+      mousePressEvent(static_cast<QMouseEvent*>(event));
+      return false;
+    case QEvent::MouseButtonRelease:
+      mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+      return false;
+    case QEvent::MouseButtonDblClick:
+      mouseDoubleClickEvent(static_cast<QMouseEvent*>(event));
+      return false;
+    case QEvent::MouseMove:
+      mouseMoveEvent(static_cast<QMouseEvent*>(event));
+      return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       int keyCode = VirtualKeyCode(key->key());
@@ -236,7 +267,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
       });
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

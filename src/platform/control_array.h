@@ -28,7 +28,8 @@ class ControlArray {
   T& Load(int index) {
     if (!Exists(0)) shared::Raise(shared::ErrorNumber::ObjectMissing, "control array has no element 0");
     if (index < 0 || Exists(index))
-      shared::Raise(shared::ErrorNumber::InvalidCall, "control array element " + std::to_string(index) + " exists");
+      shared::Raise(shared::ErrorNumber::InvalidCall,
+                    "control array element " + std::to_string(index) + " exists");
     T* element = new T(m_elements[0]->parentWidget());
     element->CopyFrom(*m_elements[0]);
     element->SetVisible(false);

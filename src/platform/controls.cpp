@@ -63,8 +63,10 @@ void Image::CopyFrom(const Control& other) {
 void Image::paintEvent(QPaintEvent*) {
   if (m_picture.isNull()) return;
   QPainter painter(this);
-  if (m_stretch) painter.drawImage(rect(), m_picture);
-  else painter.drawImage(0, 0, m_picture);
+  if (m_stretch)
+    painter.drawImage(rect(), m_picture);
+  else
+    painter.drawImage(0, 0, m_picture);
 }
 
 // --- PictureBox ------------------------------------------------------------
@@ -176,8 +178,8 @@ void Label::FitToCaption() {
   if (!m_autoSize) return;
   const QFontMetrics metrics(font());
   if (m_wordWrap) {
-    const QRect r = metrics.boundingRect(QRect(0, 0, static_cast<int>(Width()), 100000),
-                                         Qt::TextWordWrap, m_caption);
+    const QRect r =
+        metrics.boundingRect(QRect(0, 0, static_cast<int>(Width()), 100000), Qt::TextWordWrap, m_caption);
     Move(Left(), Top(), Width(), r.height());
   } else {
     const QRect r = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, m_caption);
@@ -200,12 +202,16 @@ void Label::CopyFrom(const Control& other) {
 
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (m_backStyle == 1) painter.fillRect(rect(), ResolveColor(m_backColor, palette().color(QPalette::Window)));
+  if (m_backStyle == 1)
+    painter.fillRect(rect(), ResolveColor(m_backColor, palette().color(QPalette::Window)));
   painter.setPen(ResolveColor(m_foreColor, palette().color(QPalette::WindowText)));
   int flags = m_wordWrap ? Qt::TextWordWrap : 0;
-  if (m_alignment == vbRightJustify) flags |= Qt::AlignRight;
-  else if (m_alignment == vbCenter) flags |= Qt::AlignHCenter;
-  else flags |= Qt::AlignLeft;
+  if (m_alignment == vbRightJustify)
+    flags |= Qt::AlignRight;
+  else if (m_alignment == vbCenter)
+    flags |= Qt::AlignHCenter;
+  else
+    flags |= Qt::AlignLeft;
   painter.drawText(rect(), flags | Qt::AlignTop, m_caption);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The control kinds of the client's windows, on the Control base.
 #include <QImage>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "platform/control.h"
 

@@ -43,9 +43,9 @@ class Host {
   // The lobby's whole "$"-terminated command line.
   virtual QString CommandLine() const = 0;
 
-  virtual uint32_t TickCount() = 0;              // ms, wraps after 2^32
-  virtual float SecondsSinceMidnight() = 0;      // the original's Timer function
-  virtual QDateTime Now() = 0;                   // local date and time
+  virtual uint32_t TickCount() = 0;          // ms, wraps after 2^32
+  virtual float SecondsSinceMidnight() = 0;  // the original's Timer function
+  virtual QDateTime Now() = 0;               // local date and time
 
   // Processes pending events once: timers, socket events, user input and
   // lobby messages may run inside.
@@ -53,7 +53,7 @@ class Host {
   // Blocks the thread; no event is handled meanwhile.
   virtual void Sleep(int ms) = 0;
 
-  virtual float Rnd() = 0;      // [0, 1)
+  virtual float Rnd() = 0;       // [0, 1)
   virtual void Randomize() = 0;  // reseed from the clock
 
   virtual bool OpenUrl(const QString& url) = 0;

@@ -3,10 +3,13 @@
 #include <QCryptographicHash>
 
 #include "platform/qt_host.h"
+#include "shared/run_time_error.h"
 
 namespace platform {
 
 namespace {
+LobbyLink* g_lobbyLink = nullptr;
+
 void PutLE32(QByteArray& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
@@ -46,5 +49,12 @@ QString LobbySocketName(const QString& title) {
 QString LobbySocketPath(const QString& title, const QString& folder) {
   return (folder.isEmpty() ? RuntimeFolder() : folder) + QLatin1Char('/') + LobbySocketName(title);
 }
+
+LobbyLink& CurrentLobbyLink() {
+  if (!g_lobbyLink) shared::Raise(shared::ErrorNumber::ObjectMissing, "no lobby link installed");
+  return *g_lobbyLink;
+}
+
+void SetLobbyLink(LobbyLink* link) { g_lobbyLink = link; }
 
 }  // namespace platform

@@ -56,4 +56,8 @@ class LobbyLink {
   std::function<void(uint32_t message, int32_t wParam, int32_t lParam)> WindowProc;
 };
 
+// The lobby link of this process. Install one before any procedure runs.
+LobbyLink& CurrentLobbyLink();
+void SetLobbyLink(LobbyLink* link);
+
 }  // namespace platform

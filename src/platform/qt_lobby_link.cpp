@@ -73,7 +73,7 @@ void QtLobbyLink::DeliverKept() {
   while (!m_kept.empty()) {
     const LobbyRecord r = m_kept.front();
     m_kept.pop_front();
-    if (!WindowProc) continue;  // no window procedure yet: dropped
+    if (!WindowProc) continue;                 // no window procedure yet: dropped
     if (r.message == WM_SYSCOMMAND) continue;  // a late answer to a command that timed out
     RunGuarded("WindowProc", [&] { WindowProc(r.message, r.wParam, r.lParam); });
   }

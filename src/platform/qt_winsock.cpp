@@ -75,13 +75,20 @@ int QtWinsock::State() const {
   if (m_failed) return sckError;
   if (m_peerClosed) return sckClosing;
   switch (m_socket.state()) {
-    case QAbstractSocket::UnconnectedState: return sckClosed;
-    case QAbstractSocket::HostLookupState: return sckResolvingHost;
-    case QAbstractSocket::ConnectingState: return sckConnecting;
-    case QAbstractSocket::ConnectedState: return sckConnected;
-    case QAbstractSocket::BoundState: return sckOpen;
-    case QAbstractSocket::ListeningState: return sckListening;
-    case QAbstractSocket::ClosingState: return sckClosing;
+    case QAbstractSocket::UnconnectedState:
+      return sckClosed;
+    case QAbstractSocket::HostLookupState:
+      return sckResolvingHost;
+    case QAbstractSocket::ConnectingState:
+      return sckConnecting;
+    case QAbstractSocket::ConnectedState:
+      return sckConnected;
+    case QAbstractSocket::BoundState:
+      return sckOpen;
+    case QAbstractSocket::ListeningState:
+      return sckListening;
+    case QAbstractSocket::ClosingState:
+      return sckClosing;
   }
   return sckClosed;
 }

@@ -36,7 +36,7 @@ class Winsock {
   virtual QString RemoteHost() const = 0;
   virtual int RemotePort() const = 0;
 
-  std::function<void()> Connected;                 // the connection is up
+  std::function<void()> Connected;                  // the connection is up
   std::function<void(int bytesTotal)> DataArrival;  // bytes are waiting
   std::function<void()> Closed;                     // the peer closed the connection
   std::function<void(int number, const QString& description)> Error;

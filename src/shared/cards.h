@@ -20,8 +20,7 @@ constexpr int CardRank(CardCode c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr bool CardIsWild(CardCode c) { return ((c >> 16) & 0xF) == 1; }
 constexpr int CardId(CardCode c) { return static_cast<int>(c >> 24); }
 
-constexpr CardCode MakeCardCode(int rank, int suitBit, bool wild = false, int standsForRank = 0,
-                                int id = 0) {
+constexpr CardCode MakeCardCode(int rank, int suitBit, bool wild = false, int standsForRank = 0, int id = 0) {
   return (static_cast<CardCode>(id & 0xFF) << 24) | (wild ? 0x10000u : 0u) |
          (static_cast<CardCode>(rank & 0xFF) << 8) | (static_cast<CardCode>(standsForRank & 0xF) << 4) |
          static_cast<CardCode>(suitBit & 0xF);

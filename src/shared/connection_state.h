@@ -9,19 +9,19 @@
 namespace shared {
 
 struct ConnectionState {
-  bool bLoggedIn = false;          // server accepted the login or reconnect; guards table input and clocks
-  bool bLoginSent = false;         // login (or SOCKS5 proxy connection) up, its reply awaited
-  bool bGameDataMode = false;      // received bytes go to the game ring (set) or the SOCKS5 ring (clear)
-  bool bReconnectAllowed = false;  // a lost connection starts the reconnect driver
-  bool bReconnected = false;       // a reconnect was accepted during this run
-  bool bHandInProgress = false;    // a hand is being played (watchdog, lobby query, close refusal)
-  bool bTableClosed = false;       // the server closed the table and the notice was shown
-  bool bLeaving = false;           // the player confirmed leaving through the exit dialog
-  bool vSessionUp = false;         // connection watch: a loss of the socket starts a reconnect
-  QString sLobbyTitle;             // lobby window title, looked up each time the lobby is needed
+  bool bLoggedIn = false;             // server accepted the login or reconnect; guards table input and clocks
+  bool bLoginSent = false;            // login (or SOCKS5 proxy connection) up, its reply awaited
+  bool bGameDataMode = false;         // received bytes go to the game ring (set) or the SOCKS5 ring (clear)
+  bool bReconnectAllowed = false;     // a lost connection starts the reconnect driver
+  bool bReconnected = false;          // a reconnect was accepted during this run
+  bool bHandInProgress = false;       // a hand is being played (watchdog, lobby query, close refusal)
+  bool bTableClosed = false;          // the server closed the table and the notice was shown
+  bool bLeaving = false;              // the player confirmed leaving through the exit dialog
+  bool vSessionUp = false;            // connection watch: a loss of the socket starts a reconnect
+  QString sLobbyTitle;                // lobby window title, looked up each time the lobby is needed
   std::array<uint8_t, 2> abyToken{};  // token bytes of the last received frame but message 29
-  uint32_t nSessionId = 0;         // from bytes 268..271 of every accepted deal
-  MessageFrame abyDispatchFrame;   // the frame dispatched last (kept after its handler returns)
+  uint32_t nSessionId = 0;            // from bytes 268..271 of every accepted deal
+  MessageFrame abyDispatchFrame;      // the frame dispatched last (kept after its handler returns)
   uint8_t byLastPlayRoundState = 0;   // byte 13 of the last play relay (message 6), for the all-wild rule
 };
 extern ConnectionState g_connectionState;

@@ -7,13 +7,13 @@
 namespace shared {
 
 struct DisplayState {
-  float fScaleX = 0;                 // 1.0, or 0.78125 below 1024 x 768; set at start-up
+  float fScaleX = 0;  // 1.0, or 0.78125 below 1024 x 768; set at start-up
   float fScaleY = 0;
-  int16_t nColorDepth = 0;           // bits per pixel of the screen
-  bool bMusicOn = false;             // switched on at every start
+  int16_t nColorDepth = 0;  // bits per pixel of the screen
+  bool bMusicOn = false;    // switched on at every start
   bool bSystemSoundOn = false;
   bool bVoiceOn = false;
-  bool bBlueTable = false;           // false = the green table
+  bool bBlueTable = false;  // false = the green table
 
   // Speech bubble shown by a bid or play; the pump hides it 40 ticks later.
   int16_t nBubbleSeat = 0;
@@ -22,7 +22,7 @@ struct DisplayState {
   bool vBubbleOn = false;
   int32_t vBubbleTicks = 0;
 
-  int16_t nCountdown = 0;            // seconds left on the shared countdown clock
+  int16_t nCountdown = 0;  // seconds left on the shared countdown clock
 
   // Hover flags of the picture buttons.
   std::array<bool, 9> avAnNiuHover{};

@@ -54,9 +54,12 @@ class Converter {
 size_t Utf8SequenceLength(std::string_view s) {
   const auto b = static_cast<uint8_t>(s[0]);
   size_t n = 1;
-  if (b >= 0xF0) n = 4;
-  else if (b >= 0xE0) n = 3;
-  else if (b >= 0xC0) n = 2;
+  if (b >= 0xF0)
+    n = 4;
+  else if (b >= 0xE0)
+    n = 3;
+  else if (b >= 0xC0)
+    n = 2;
   // Stop at the first byte that is not a continuation byte.
   size_t i = 1;
   while (i < n && i < s.size() && (static_cast<uint8_t>(s[i]) & 0xC0) == 0x80) ++i;

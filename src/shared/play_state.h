@@ -11,8 +11,8 @@ namespace shared {
 
 struct PlayState {
   // The play to beat (the last play of another seat in this trick).
-  int16_t vLastPlayType = 0;            // CombinationType to follow; 0 = the local player leads
-  int16_t nLastPlayCount = 0;           // its number of cards
+  int16_t vLastPlayType = 0;                  // CombinationType to follow; 0 = the local player leads
+  int16_t nLastPlayCount = 0;                 // its number of cards
   std::array<int32_t, 20> anLastPlayCards{};  // its card codes, wild cards carrying the rank they stand for
 
   // Hint state, cleared whenever the own turn opens.
@@ -20,22 +20,22 @@ struct PlayState {
   int16_t nHintCursor = 0;
   int16_t nLeadHintCursor = 0;
 
-  PlayedCardTable anTableCards;         // the current trick
-  PlayedCardTable anPrevTableCards;     // the previous trick
-  PlayedCardTable anPrevTrickShown;     // what the previous-trick view shows
+  PlayedCardTable anTableCards;                          // the current trick
+  PlayedCardTable anPrevTableCards;                      // the previous trick
+  PlayedCardTable anPrevTrickShown;                      // what the previous-trick view shows
   std::array<std::array<int16_t, 6>, 4> anWildFrames{};  // wild-card frames per seat, count in 5
-  std::array<int16_t, 4> anPlayedSoFar{};  // seats 1..3: picture elements used this hand
-  std::array<int16_t, 4> anSeatHomeX{};    // each seat's anchorX as the reset sets it
+  std::array<int16_t, 4> anPlayedSoFar{};                // seats 1..3: picture elements used this hand
+  std::array<int16_t, 4> anSeatHomeX{};                  // each seat's anchorX as the reset sets it
 
-  int32_t nBombMultiplier = 0;          // doubled for each natural bomb; 1 after the reset
-  int16_t nOutSeat = 0;                 // seat that played its last card; -1 none
+  int32_t nBombMultiplier = 0;  // doubled for each natural bomb; 1 after the reset
+  int16_t nOutSeat = 0;         // seat that played its last card; -1 none
 
   // Own hand layout and selection.
-  int16_t nHandTop = 0;                 // base top of the own hand [px]
+  int16_t nHandTop = 0;  // base top of the own hand [px]
   int16_t nHoverTop = 0;
   int16_t nRaisedCount = 0;
-  int16_t nHoverCard = 0;               // -1 none
-  int16_t nLastLowered = 0;             // -1 none
+  int16_t nHoverCard = 0;    // -1 none
+  int16_t nLastLowered = 0;  // -1 none
   int16_t nHandCentreLeft = 0;
   bool bHandRecentred = false;
   int16_t nRecentreCount = 0;

@@ -21,8 +21,7 @@ enum class ErrorNumber : int {
 
 class RunTimeError : public std::runtime_error {
  public:
-  RunTimeError(ErrorNumber number, const std::string& what)
-      : std::runtime_error(what), m_number(number) {}
+  RunTimeError(ErrorNumber number, const std::string& what) : std::runtime_error(what), m_number(number) {}
   ErrorNumber Number() const { return m_number; }
 
  private:
@@ -36,9 +35,8 @@ class RunTimeError : public std::runtime_error {
 // Raises SubscriptOutOfRange unless lo <= index <= hi.
 inline void CheckIndex(long long index, long long lo, long long hi, const char* what) {
   if (index < lo || index > hi)
-    Raise(ErrorNumber::SubscriptOutOfRange,
-          std::string(what) + " index " + std::to_string(index) + " outside " +
-              std::to_string(lo) + ".." + std::to_string(hi));
+    Raise(ErrorNumber::SubscriptOutOfRange, std::string(what) + " index " + std::to_string(index) +
+                                                " outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 }  // namespace shared

@@ -12,10 +12,10 @@ struct SeatState {
   std::array<SeatHand, kSeatCount> atSeatHand{};
   std::array<UserInfo, kSeatCount> atUserInfo{};
   std::array<SeatInfo, kSeatCount> atSeatInfo{};
-  int16_t nSeatedCount = 0;             // users seated (+1 per user information, -1 per quit)
-  bool bTableReset = false;             // the table display was reset for the coming hand
-  bool bHandDealt = false;              // a hand was dealt since the last login reply
-  std::array<bool, 5> abVoiceTaken{};   // voice numbers 1..4 handed out (element 0 unused)
+  int16_t nSeatedCount = 0;                        // users seated (+1 per user information, -1 per quit)
+  bool bTableReset = false;                        // the table display was reset for the coming hand
+  bool bHandDealt = false;                         // a hand was dealt since the last login reply
+  std::array<bool, 5> abVoiceTaken{};              // voice numbers 1..4 handed out (element 0 unused)
   std::array<int32_t, kSeatCount> anSeatWealth{};  // wealth multiplier per seat; <= 0 none
 };
 extern SeatState g_seatState;

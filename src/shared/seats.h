@@ -18,24 +18,24 @@ constexpr int kHandSlots = 27;
 int RelativeSeat(uint8_t seatBit, uint8_t ownSeatBit);
 
 struct CardSlot {
-  int32_t code = 0;         // the card's CardCode (own hand; other seats after the reveal)
-  int16_t imageIndex = 0;   // element of the seat's big-card pictures; -1 none
+  int32_t code = 0;        // the card's CardCode (own hand; other seats after the reveal)
+  int16_t imageIndex = 0;  // element of the seat's big-card pictures; -1 none
 };
 
 struct SeatHand {
-  QString account;          // login account of the user in this seat
-  uint8_t seatBit = 0;      // 1, 2, 4 or 8; seat 0: own seat bit, 0 until known
+  QString account;      // login account of the user in this seat
+  uint8_t seatBit = 0;  // 1, 2, 4 or 8; seat 0: own seat bit, 0 until known
   bool landlord = false;
-  int16_t anchorX = 0;      // pixel x of the seat's card area
-  int16_t anchorY = 0;      // pixel y of the top of the seat's played cards
+  int16_t anchorX = 0;  // pixel x of the seat's card area
+  int16_t anchorY = 0;  // pixel y of the top of the seat's played cards
   std::array<CardSlot, kHandSlots> cards{};
   int16_t cardCount = 0;
 };
 
 struct UserInfo {
   QString nickname;
-  QString avatarCode;       // "m1".."m10", "w1".."w10"
-  uint8_t sex = 0;          // 0 female, else male
+  QString avatarCode;  // "m1".."m10", "w1".."w10"
+  uint8_t sex = 0;     // 0 female, else male
   QString location;
   double points = 0;
   double credit = 0;
@@ -51,15 +51,15 @@ struct UserInfo {
   int32_t losses = 0;
   QString account;
   QString nameTag;
-  QString dialectCode;      // four digits, the voice-pack folder
-  QString voiceNo;          // "1".."4" or empty
+  QString dialectCode;  // four digits, the voice-pack folder
+  QString voiceNo;      // "1".."4" or empty
   uint8_t voiceSet = 0;
   double seatValue = 0;
 };
 
 struct SeatInfo {
-  QString name;             // nickname
-  QString picIndex;         // avatar index 0..19 as decimal text; empty = none
+  QString name;      // nickname
+  QString picIndex;  // avatar index 0..19 as decimal text; empty = none
 };
 
 }  // namespace shared

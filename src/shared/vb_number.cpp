@@ -50,9 +50,12 @@ double Val(std::string_view text) {
     for (; i < s.size() && i < 2 + 16; ++i) {
       const char c = s[i];
       int d = -1;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (base == 16 && c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (base == 16 && c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
       if (d < 0 || d >= base) break;
       v = v * base + d;
     }
@@ -66,10 +69,16 @@ double Val(std::string_view text) {
   std::string num;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
   bool digits = false;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); digits = true; }
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    num.push_back(s[i++]);
+    digits = true;
+  }
   if (i < s.size() && s[i] == '.') {
     num.push_back(s[i++]);
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); digits = true; }
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      num.push_back(s[i++]);
+      digits = true;
+    }
   }
   if (!digits) return 0.0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
@@ -77,7 +86,10 @@ double Val(std::string_view text) {
     std::string exp = "e";
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
     bool expDigits = false;
-    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp.push_back(s[j++]); expDigits = true; }
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+      exp.push_back(s[j++]);
+      expDigits = true;
+    }
     if (expDigits) num += exp;
   }
   return std::strtod(num.c_str(), nullptr);
@@ -108,7 +120,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (c == 'd' || c == 'D') c = 'e';
   // strtod would take "inf", "nan" and hex floats; a number here is digits.
   for (char c : t)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' ||
+          c == 'E'))
       return std::nullopt;
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);

@@ -12,7 +12,8 @@ using namespace platform;
 namespace {
 
 void ClickAt(QWidget* w, QPointF p) {
-  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
@@ -101,7 +102,9 @@ TEST(Control, ClickAndMouseEventsReachTheHandlers) {
   Image image(&form);
   image.Move(0, 0, 50, 50);
   std::vector<std::string> seen;
-  image.MouseDown = [&](int b, int, double x, double) { seen.push_back("down " + std::to_string(b) + " " + std::to_string(int(x))); };
+  image.MouseDown = [&](int b, int, double x, double) {
+    seen.push_back("down " + std::to_string(b) + " " + std::to_string(int(x)));
+  };
   image.MouseUp = [&](int, int, double, double) { seen.push_back("up"); };
   image.Click = [&] { seen.push_back("click"); };
   ClickAt(&image, QPointF(7, 9));

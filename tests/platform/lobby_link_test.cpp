@@ -24,7 +24,9 @@ class LobbyLinkTest : public ::testing::Test {
 
 bool Spin(const std::function<bool()>& pred) { return FakeGameServer::WaitFor(pred, 5000); }
 // Lets the other end run for a moment.
-void Pause() { FakeGameServer::WaitFor([] { return false; }, 100); }
+void Pause() {
+  FakeGameServer::WaitFor([] { return false; }, 100);
+}
 
 }  // namespace
 

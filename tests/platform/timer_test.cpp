@@ -36,6 +36,7 @@ TEST(Timer, FiresItsHandlerAndAFailingHandlerDoesNotEscape) {
   t.SetEnabled(true);
   QElapsedTimer clock;
   clock.start();
-  while (ticks < 2 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (ticks < 2 && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_GE(ticks, 2);
 }

@@ -7,7 +7,10 @@
 using namespace shared;
 
 TEST(BitToIndex, CountsHalvings) {
-  const struct { int16_t in; int want; } cases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {0, 0}, {-4, 0}, {3, 1}, {6, 2}};
+  const struct {
+    int16_t in;
+    int want;
+  } cases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {0, 0}, {-4, 0}, {3, 1}, {6, 2}};
   for (const auto& c : cases) EXPECT_EQ(BitToIndex(c.in), c.want) << c.in;
 }
 

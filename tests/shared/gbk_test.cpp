@@ -19,12 +19,16 @@ TEST(Gbk, KnownBytes) {
 
 TEST(Gbk, CharacterTheCodePageLacksBecomesQuestionMark) {
   EXPECT_EQ(Utf8ToGbk("a😀b"), "a?b");
-  EXPECT_EQ(Utf8ToGbk("a\xFF" "b"), "a?b");  // invalid UTF-8
+  EXPECT_EQ(Utf8ToGbk("a\xFF"
+                      "b"),
+            "a?b");  // invalid UTF-8
 }
 
 TEST(Gbk, InvalidBytesDecodeWithoutLosingTheRest) {
-  EXPECT_EQ(GbkToUtf8("ab\xD6"), "ab?");          // lone lead byte at the end
-  EXPECT_EQ(GbkToUtf8("\xD6" "1\xD6\xD0"), "?1中");  // lead byte before a byte no pair takes
+  EXPECT_EQ(GbkToUtf8("ab\xD6"), "ab?");  // lone lead byte at the end
+  EXPECT_EQ(GbkToUtf8("\xD6"
+                      "1\xD6\xD0"),
+            "?1中");  // lead byte before a byte no pair takes
   EXPECT_EQ(GbkToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 

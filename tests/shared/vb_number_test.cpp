@@ -9,9 +9,11 @@
 using namespace shared;
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
-  const struct { double in, want; } cases[] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
-      {2.4999, 2}, {2.5001, 3}, {415.4, 415}, {70.5, 70}, {71.5, 72},
+  const struct {
+    double in, want;
+  } cases[] = {
+      {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},     {-0.5, -0}, {-1.5, -2},
+      {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {415.4, 415}, {70.5, 70}, {71.5, 72},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -40,11 +42,14 @@ TEST(CLng, StoresRoundedAndOverflowsOutsideThirtyTwoBits) {
 }
 
 TEST(Val, ReadsTheLeadingNumberAndNeverFails) {
-  const struct { const char* in; double want; } cases[] = {
-      {"", 0},         {"abc", 0},      {"12", 12},       {"  12  ", 12},     {"1 2 3", 123},
-      {"12abc", 12},   {"-7", -7},      {"+7", 7},        {"3.25x", 3.25},    {".5", 0.5},
-      {"1e3", 1000},   {"1D2", 100},    {"1e", 1},        {"&H10", 16},       {"&HFFFF", -1},
-      {"&O17", 15},    {"8080$", 8080}, {"\t4\n2", 42},   {"-", 0},           {"12.5.6", 12.5},
+  const struct {
+    const char* in;
+    double want;
+  } cases[] = {
+      {"", 0},       {"abc", 0},      {"12", 12},     {"  12  ", 12},  {"1 2 3", 123},
+      {"12abc", 12}, {"-7", -7},      {"+7", 7},      {"3.25x", 3.25}, {".5", 0.5},
+      {"1e3", 1000}, {"1D2", 100},    {"1e", 1},      {"&H10", 16},    {"&HFFFF", -1},
+      {"&O17", 15},  {"8080$", 8080}, {"\t4\n2", 42}, {"-", 0},        {"12.5.6", 12.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);

@@ -1,9 +1,9 @@
 #include "support/client_process.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <unistd.h>
 
 namespace testsupport {
 
@@ -16,7 +16,8 @@ namespace {
 // A hard link keeps the program folder of the copy the copy's own; copy when
 // linking is not possible.
 void LinkOrCopy(const QString& from, const QString& to) {
-  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) QFile::copy(from, to);
+  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    QFile::copy(from, to);
 }
 }  // namespace
 

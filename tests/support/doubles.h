@@ -38,8 +38,12 @@ class FakeWebPane : public platform::WebPane {
  public:
   QWidget* Widget() override { return &widget; }
   void Navigate(const QString& url) override { navigations.push_back(url); }
-  void Complete() { if (DocumentComplete) DocumentComplete(navigations.back()); }
-  void Fail(int status) { if (NavigateError) NavigateError(navigations.back(), status); }
+  void Complete() {
+    if (DocumentComplete) DocumentComplete(navigations.back());
+  }
+  void Fail(int status) {
+    if (NavigateError) NavigateError(navigations.back(), status);
+  }
 
   QWidget widget;
   std::vector<QString> navigations;

@@ -15,8 +15,8 @@ FakeGameServer::FakeGameServer() {
       ++connections;
       QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
         const QByteArray bytes = socket->readAll();
-        m_assembler.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()),
-                         [this](const shared::MessageFrame& f) {
+        m_assembler.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                         static_cast<size_t>(bytes.size()), [this](const shared::MessageFrame& f) {
                            received.push_back(f);
                            if (OnFrame) OnFrame(f);
                          });
@@ -42,7 +42,9 @@ void FakeGameServer::Drop() {
   if (m_client) m_client->disconnectFromHost();
 }
 
-bool FakeGameServer::HasClient() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
+bool FakeGameServer::HasClient() const {
+  return m_client && m_client->state() == QAbstractSocket::ConnectedState;
+}
 
 bool FakeGameServer::WaitFor(const std::function<bool()>& pred, int ms) {
   QElapsedTimer timer;

@@ -6,7 +6,8 @@
 namespace testsupport {
 
 void FakeWinsock::Connect(const QString& h, int p) {
-  if (state != sckClosed) shared::Raise(shared::ErrorNumber::InvalidCall, "Connect: the socket is not closed");
+  if (state != sckClosed)
+    shared::Raise(shared::ErrorNumber::InvalidCall, "Connect: the socket is not closed");
   host = h;
   port = p;
   state = sckConnecting;

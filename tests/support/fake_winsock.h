@@ -20,10 +20,10 @@ class FakeWinsock : public platform::Winsock {
   int RemotePort() const override { return port; }
 
   // Test side.
-  void CompleteConnect();               // state connected, Connected event
+  void CompleteConnect();                 // state connected, Connected event
   void Deliver(const QByteArray& bytes);  // bytes arrive, DataArrival event
   void Deliver(const shared::MessageFrame& frame);
-  void PeerClose();                     // state closing, Close event
+  void PeerClose();                                      // state closing, Close event
   std::vector<shared::MessageFrame> SentFrames() const;  // what was written, cut into frames
 
   int state = sckClosed;

@@ -34,7 +34,9 @@ class FrameBuilder {
   FrameBuilder& Text(size_t offset, size_t width, const QString& text);
   // Bytes as they stand (single-byte fields).
   FrameBuilder& Bytes(size_t offset, size_t width, const QByteArray& bytes);
-  FrameBuilder& Token(uint8_t b0, uint8_t b1) { return Byte(shared::kTokenOffset, b0).Byte(shared::kTokenOffset + 1, b1); }
+  FrameBuilder& Token(uint8_t b0, uint8_t b1) {
+    return Byte(shared::kTokenOffset, b0).Byte(shared::kTokenOffset + 1, b1);
+  }
 
   shared::MessageFrame Build() const { return m_frame; }
   operator shared::MessageFrame() const { return m_frame; }

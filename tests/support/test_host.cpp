@@ -49,7 +49,8 @@ void TestHost::Advance(int ms) {
 }
 
 void TestHost::SetTimeOfDay(int msSinceMidnight) {
-  m_dayStartMs = static_cast<int>((msSinceMidnight - static_cast<int64_t>(m_elapsedMs % kDayMs) + 2LL * kDayMs) % kDayMs);
+  m_dayStartMs = static_cast<int>(
+      (msSinceMidnight - static_cast<int64_t>(m_elapsedMs % kDayMs) + 2LL * kDayMs) % kDayMs);
 }
 
 void TestHost::SetTickCount(uint32_t tick) { m_tickBase = tick - static_cast<uint32_t>(m_elapsedMs); }

@@ -1,0 +1,37 @@
+#pragma once
+// Small procedures many parts of the client share. None keeps state; none
+// catches errors (a failure goes to the caller's guard).
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+class ListBox;
+}
+
+namespace table_window {
+
+// Restore or minimise the lobby window found by g_sLobbyTitle; the program
+// ends at once when no window has that title. A blank title: nothing at all.
+void RestoreLobbyWindow();
+void MinimizeLobbyWindow();
+
+// Blocks the thread for seconds [s] (rounded to whole ms, halves to even);
+// nothing else runs meanwhile.
+void SleepSeconds(float seconds);
+// Waits seconds [s] on the seconds-since-midnight clock while processing
+// events; a clock that runs backwards (midnight) ends the wait.
+void WaitSeconds(float seconds);
+
+// Adds text to list as lines of at most width display columns (a double-byte
+// character takes two); characters after the first NUL are ignored; lines
+// after the first start with one space.
+void AddWrappedTextToList(platform::ListBox& list, const QString& text, int16_t width);
+// Whether the first character of s is one byte in the GBK code page (a
+// character the code page lacks becomes "?" and counts as one byte).
+bool IsSingleByteChar(const QString& s);
+// text with spaces put in front up to width characters.
+QString PadLeftSpaces(const QString& text, int16_t width);
+// The smallest wealth multiplier above 0 among the four seats; 0 when none.
+int32_t GetTableWealthMultiplier();
+
+}  // namespace table_window
