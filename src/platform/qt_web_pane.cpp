@@ -8,6 +8,8 @@
 
 #include "platform/guard.h"
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -18,9 +20,21 @@ bool IsWebAddress(const QUrl& url) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+// Chromium cannot run its sandbox for root; everyone else keeps it. Read when
+// the first web page object is made.
+void AllowRootWithoutSandbox() {
+  if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QWebEngineView* NewView() {
+  AllowRootWithoutSandbox();
+  return new QWebEngineView;
+}
+
 }  // namespace
 
-QtWebPane::QtWebPane() : m_view(new QWebEngineView) {
+QtWebPane::QtWebPane() : m_view(NewView()) {
   m_view->setContextMenuPolicy(Qt::NoContextMenu);
   // Only the main frame's loads arrive here; frames inside the page do not.
   QObject::connect(m_view->page(), &QWebEnginePage::loadingChanged, m_view,

@@ -46,7 +46,7 @@ void ShownAgain(MainFormWindow& f) {
 
 void Form_Resize() {
   MainFormWindow& f = *MainForm;
-  if (f.WindowState() == vbMinimized)
+  if (f.WindowState() == kMinimized)
     Minimised(f);
   else
     ShownAgain(f);

@@ -8,6 +8,7 @@
 
 #include "shared/picture_tables.h"
 #include "shared/run_time_error.h"
+#include "table_window/gif_loader.h"
 
 namespace table_window {
 
@@ -39,6 +40,29 @@ int16_t GifNumberAt(const std::array<QString, N>& table, int index) {
   shared::CheckIndex(index, 0, static_cast<long long>(N) - 1, "picture table");
   return GifNumberOf(table[index]);
 }
+
+// The callers' usual form: the picture a table entry names into target.
+template <typename Target>
+int16_t LoadGifResourceInto(Target& target, const QString& entry) {
+  return LoadGifResourceInto(GifNumberOf(entry), QStringLiteral("GIF"), target);
+}
+
+// The tables under this folder's names too.
+using shared::g_asAvatarGif;
+using shared::g_asBidBubbleGif;
+using shared::g_asBidButtonGif;
+using shared::g_asBombBubbleGif;
+using shared::g_asBonusBubbleGif;
+using shared::g_asButtonDownGif;
+using shared::g_asButtonGif;
+using shared::g_asCardGif;
+using shared::g_asDialogButtonGif;
+using shared::g_asFanGifPos1;
+using shared::g_asFanGifPos2;
+using shared::g_asFanGifPos3;
+using shared::g_asOperationGif;
+using shared::g_asReadyGif;
+using shared::g_asSmallCardGif;
 
 // Numbers a table holds that name no picture: the third entry of each of the
 // play controls' three-entry groups, never shown.
