@@ -51,7 +51,14 @@ void HiddenImage(Image& image, double w, double h, bool stretch) {
   image.SetVisible(false);
 }
 
-void Button(platform::Control& control) { control.setCursor(Qt::PointingHandCursor); }
+// Buttons, cards and pictures that take clicks show the table's pointing hand.
+void Button(platform::Control& control) {
+  static const QImage hand = DesignPicture(QStringLiteral("HandPointer"));
+  if (hand.isNull())
+    control.setCursor(Qt::PointingHandCursor);
+  else
+    control.setCursor(QCursor(QPixmap::fromImage(hand), 12, 4));
+}
 
 void PictureBoxFromDesign(platform::PictureBox& box, const char* name) {
   box.SetAutoSize(true);
@@ -237,6 +244,7 @@ void MainFormWindow::ApplyDesign() {
   HiddenImage(imgVesko[0], 50, 75, true);
   DesignPictureInto(imgVesko[0], QStringLiteral("imgVesko"));
   HiddenImage(imgDipai[0], 82, 108, true);
+  DesignPictureInto(imgDipai[0], QStringLiteral("imgDipai"));
   HiddenImage(Speak[0], 81, 81, true);
   for (int k = 1; k <= 3; ++k) Speak.Load(k);
   HiddenImage(Waring[0], 65, 65, false);
@@ -245,7 +253,8 @@ void MainFormWindow::ApplyDesign() {
   btnJiaofen[0].SetStretch(true);
   Button(btnJiaofen[0]);
   sc_chat.Load(1).SetVisible(true);
-  HiddenImage(ImgProp[0], 60, 60, false);
+  HiddenImage(ImgProp[0], 64, 56, false);
+  DesignPictureInto(ImgProp[0], QStringLiteral("ImgProp"));
   Button(ImgProp[0]);
   Sysmsg[0].SetBackColor(0);
   Sysmsg[0].SetForeColor(Rgb(128, 255, 128));

@@ -1,0 +1,76 @@
+#include "table_window/gif_loader.h"
+
+#include "main_form_test.h"
+#include "shared/run_time_error.h"
+
+using namespace table_window;
+
+namespace {
+
+class GifLoaderTest : public testsupport::MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    image = &form->imgDipaiTask;
+  }
+  platform::Image* image = nullptr;
+};
+
+constexpr int16_t kPlayButton = 178;     // 出牌, 69 x 29
+constexpr int16_t kNoSuchPicture = 180;  // the unused third play-control entry
+
+}  // namespace
+
+TEST_F(GifLoaderTest, AnImageWithoutStretchingTakesThePicturesSize) {
+  image->SetStretch(false);
+  image->Move(5, 6, 10, 10);
+  EXPECT_EQ(LoadGifResourceInto(kPlayButton, "GIF", *image), 1);
+  EXPECT_EQ(image->PictureResource(), kPlayButton);
+  EXPECT_EQ(image->Picture().size(), QSize(69, 29));
+  EXPECT_DOUBLE_EQ(image->Width(), 69);
+  EXPECT_DOUBLE_EQ(image->Height(), 29);
+  EXPECT_DOUBLE_EQ(image->Left(), 5);
+}
+
+TEST_F(GifLoaderTest, AStretchingImageKeepsItsSize) {
+  image->SetStretch(true);
+  image->Move(0, 0, 60, 40);
+  EXPECT_EQ(LoadGifResourceInto(kPlayButton, "GIF", *image), 1);
+  EXPECT_DOUBLE_EQ(image->Width(), 60);
+  EXPECT_DOUBLE_EQ(image->Height(), 40);
+}
+
+TEST_F(GifLoaderTest, AMissingNumberReturnsZeroAndLeavesThePictureAsItWas) {
+  image->SetStretch(false);
+  ASSERT_EQ(LoadGifResourceInto(kPlayButton, "GIF", *image), 1);
+  const qint64 before = image->Picture().cacheKey();
+  for (int16_t number : {kNoSuchPicture, int16_t{0}, int16_t{-1}, int16_t{32000}}) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(LoadGifResourceInto(number, "GIF", *image), 0);
+    EXPECT_EQ(image->Picture().cacheKey(), before);
+    EXPECT_EQ(image->PictureResource(), kPlayButton);
+    EXPECT_DOUBLE_EQ(image->Width(), 69);
+  }
+  EXPECT_EQ(LoadGifResourceInto(kPlayButton, "BMP", *image), 0);
+  EXPECT_EQ(LoadGifResourceInto(kPlayButton, "gif", *image), 1);  // type names compare without case
+}
+
+TEST_F(GifLoaderTest, LoadsIntoPictureBoxesAndFromTableEntries) {
+  platform::PictureBox& box = form->Pic3;
+  EXPECT_EQ(LoadGifResourceInto(kPlayButton, "GIF", box), 1);
+  EXPECT_EQ(box.PictureResource(), kPlayButton);
+  EXPECT_EQ(LoadGifResourceInto(*image, QStringLiteral("181")), 1);
+  EXPECT_EQ(image->PictureResource(), 181);
+  EXPECT_THROW(LoadGifResourceInto(*image, QString()), shared::RunTimeError);
+}
+
+TEST_F(GifLoaderTest, ResourceBytesAreTheWholeGifForTheAnimatedPictures) {
+  const QByteArray bytes = ReadGifResource(kPlayButton);
+  EXPECT_TRUE(bytes.startsWith("GIF8"));
+  EXPECT_TRUE(ReadGifResource(kNoSuchPicture).isEmpty());
+}
+
+TEST_F(GifLoaderTest, DesignPicturesByName) {
+  EXPECT_EQ(DesignPicture(QStringLiteral("Skin")).size(), QSize(46, 220));
+  EXPECT_TRUE(DesignPicture(QStringLiteral("NoSuchControl")).isNull());
+}
