@@ -6,12 +6,14 @@ ConnectionState g_connectionState;
 SeatState g_seatState;
 PlayState g_playState;
 DisplayState g_displayState;
+NetState g_netState;
 
 void ResetTableState() {
   g_connectionState = ConnectionState{};
   g_seatState = SeatState{};
   g_playState = PlayState{};
   g_displayState = DisplayState{};
+  g_netState = NetState{};
 }
 
 }  // namespace shared

@@ -1,0 +1,7 @@
+#include "startup/socks5.h"
+
+namespace startup {
+
+void HandleProxyReply() {}
+
+}  // namespace startup
