@@ -1,6 +1,7 @@
 #include "startup/login_frame.h"
 
 #include "shared/gbk.h"
+#include "shared/messages.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
 

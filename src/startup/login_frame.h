@@ -11,8 +11,6 @@
 
 namespace startup {
 
-constexpr uint8_t MsgLogin = 18;
-
 // Builds g_abyLoginFrame from the account and the login key. A character
 // with a two-byte code, or one that would land beyond byte 271, raises a
 // run-time error.

@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "shared/gbk.h"
+#include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/socks5.h"
 #include "table_window/shared_utilities.h"
@@ -17,7 +18,6 @@ using namespace shared;
 namespace {
 
 constexpr size_t kChatTextOffset = 16;
-constexpr size_t kChatKindOffset = 236;
 
 bool IsItemRelay(uint32_t kind) { return kind == kChatKindItemRelay1 || kind == kChatKindItemRelay2; }
 

@@ -10,9 +10,6 @@
 
 namespace startup {
 
-constexpr uint8_t MsgChat = 19;
-constexpr uint32_t kChatKindItemRelay1 = 272;
-constexpr uint32_t kChatKindItemRelay2 = 260;
 constexpr int kMaxChatCharacters = 100;
 
 // Empties both rings.

@@ -1,17 +1,18 @@
 #include "dev_server.h"
 
+#include "shared/messages.h"
+
+using namespace shared;
+
 namespace {
 
-constexpr uint8_t MsgLogin = 18;
-constexpr uint8_t MsgLoginReply = 18;
-constexpr uint8_t MsgKeepAlive = 24;
 constexpr uint8_t kLoginAccepted = 1;
 constexpr uint8_t kTurnSeconds = 20;
 
 // The accepted login reply: status 1 in byte 15, the turn seconds in byte 11,
 // no advertisement address.
 shared::MessageFrame LoginReply() {
-  shared::MessageFrame reply = shared::MessageFrame::WithMsgNo(MsgLoginReply);
+  MessageFrame reply = MessageFrame::WithMsgNo(MsgLoginReply);
   reply[11] = kTurnSeconds;
   reply[15] = kLoginAccepted;
   return reply;

@@ -1,0 +1,7 @@
+#include "dispatch/branches.h"
+
+namespace dispatch {
+
+void OnLoginReply(shared::MessageFrame&) {}
+
+}  // namespace dispatch
