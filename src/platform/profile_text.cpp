@@ -118,8 +118,16 @@ SectionSpan FindSection(std::string_view text, std::string_view name, size_t fro
   return span;
 }
 
+// Whether the name ends in a lead byte of its own, which would pair with the "]" after it.
+bool EndsInLoneLeadByte(std::string_view name) {
+  size_t last = 0;
+  for (size_t i = 0; i < name.size(); i += CharWidthAt(name, i)) last = i;
+  return !name.empty() && last == name.size() - 1 && shared::IsGbkLeadByte(static_cast<uint8_t>(name[last]));
+}
+
 bool SectionNameWritable(std::string_view name) {
-  return !HasLineBreak(name) && FindSingleByte(name, ']') == std::string_view::npos;
+  return !HasLineBreak(name) && FindSingleByte(name, ']') == std::string_view::npos &&
+         !EndsInLoneLeadByte(name);
 }
 
 bool KeyNameWritable(std::string_view name) {

@@ -31,8 +31,9 @@ std::optional<std::string_view> FindProfileValue(std::string_view text, std::str
 //   no key: delete every section of that name.
 // Names and the value end at their first NUL, as C strings do; line breaks in
 // the value become spaces so that it cannot spill into further lines. nullopt
-// when a name cannot be written so that it reads back (a section with "]", a
-// key with "=" or starting with ";" or "[", a line break in a name).
+// when a name cannot be written so that it reads back (a section with "]" or
+// ending in half a double-byte character, a key with "=" or starting with ";"
+// or "[", a line break in a name).
 std::optional<std::string> EditProfileText(std::string_view text, std::string_view section,
                                            std::optional<std::string_view> key,
                                            std::optional<std::string_view> value);

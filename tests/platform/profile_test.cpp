@@ -223,6 +223,7 @@ TEST_F(ProfileFile, NamesThatCannotReadBackAreRefusedAndTheFileStays) {
   } const cases[] = {
       {"section with ]", "a]b", "k"},
       {"section with a line break", "a\nb", "k"},
+      {"section ending in a lead byte that would pair with ]", "a\xD6", "k"},
       {"key with =", "a", "k=x"},
       {"key that is a comment", "a", ";k"},
       {"key that looks like a header", "a", "[k]"},
