@@ -70,7 +70,6 @@ struct NetState {
   int16_t nItemParam = 0;
   QString sItemAccount;
   QString sItemLoginKey;  // secret: never logged, shown or stored
-  QString sDialectIni;    // the per-user dialect file once a login used it
 };
 extern NetState g_netState;
 
@@ -114,6 +113,5 @@ inline int16_t& g_nReserved14 = g_netState.nReserved14;
 inline int16_t& g_nItemParam = g_netState.nItemParam;
 inline QString& g_sItemAccount = g_netState.sItemAccount;
 inline QString& g_sItemLoginKey = g_netState.sItemLoginKey;
-inline QString& g_sDialectIni = g_netState.sDialectIni;
 
 }  // namespace shared

@@ -7,6 +7,7 @@ SeatState g_seatState;
 PlayState g_playState;
 DisplayState g_displayState;
 NetState g_netState;
+FlowState g_flowState;
 
 void ResetTableState() {
   g_connectionState = ConnectionState{};
@@ -14,6 +15,7 @@ void ResetTableState() {
   g_playState = PlayState{};
   g_displayState = DisplayState{};
   g_netState = NetState{};
+  g_flowState = FlowState{};
 }
 
 }  // namespace shared
