@@ -2,6 +2,8 @@
 
 namespace startup {
 
+void ConnectViaProxy() {}
+
 void HandleProxyReply() {}
 
 }  // namespace startup
