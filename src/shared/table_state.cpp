@@ -8,6 +8,8 @@ PlayState g_playState;
 DisplayState g_displayState;
 NetState g_netState;
 FlowState g_flowState;
+PictureTables g_pictureTables;
+TableWindowState g_windowState;
 
 void ResetTableState() {
   g_connectionState = ConnectionState{};
@@ -16,6 +18,8 @@ void ResetTableState() {
   g_displayState = DisplayState{};
   g_netState = NetState{};
   g_flowState = FlowState{};
+  g_pictureTables = PictureTables{};
+  g_windowState = TableWindowState{};
 }
 
 }  // namespace shared

@@ -6,8 +6,10 @@
 #include "shared/display_state.h"
 #include "shared/flow_state.h"
 #include "shared/net_state.h"
+#include "shared/picture_tables.h"
 #include "shared/play_state.h"
 #include "shared/seat_state.h"
+#include "shared/window_state.h"
 
 namespace shared {
 

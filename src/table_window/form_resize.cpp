@@ -1,0 +1,55 @@
+#include <QApplication>
+
+#include "shared/window_state.h"
+#include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
+#include "table_window/sound_playback.h"
+#include "table_window/window_chrome.h"
+
+namespace table_window {
+
+namespace {
+
+// The speech-bubble windows: every window whose caption is "speakbox".
+QList<QWidget*> SpeakBoxes() {
+  QList<QWidget*> boxes;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == QLatin1String("speakbox")) boxes.append(w);
+  return boxes;
+}
+
+void Minimised(MainFormWindow& f) {
+  for (QWidget* box : SpeakBoxes()) box->hide();
+  f.bombPlayer.SetVisible(false);
+  StopSound();  // effect channels play on to their end
+}
+
+void ShownAgain(MainFormWindow& f) {
+  f.raise();
+  MinimizeLobbyWindow();  // ends the program when the lobby is gone
+  // Showing the table ends the boss-key state.
+  shared::g_bFastTurn = false;
+  shared::g_bBossKeyHidden = false;
+  shared::g_bIdleAfterBossKey = false;
+  shared::g_nCountdownReset = 20;
+  if (f.neighbours.FixBuffPos) f.neighbours.FixBuffPos();
+  shared::g_nTimeoutCount = 0;
+  for (QWidget* box : SpeakBoxes()) {
+    if (f.neighbours.StopSpeakBoxFade) f.neighbours.StopSpeakBoxFade(*box);
+    box->setWindowOpacity(0.0);
+    box->hide();
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+}
+
+}  // namespace
+
+void Form_Resize() {
+  MainFormWindow& f = *MainForm;
+  if (f.WindowState() == vbMinimized)
+    Minimised(f);
+  else
+    ShownAgain(f);
+}
+
+}  // namespace table_window

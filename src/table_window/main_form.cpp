@@ -1,0 +1,209 @@
+#include "table_window/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/guard.h"
+#include "platform/qt_sound_device.h"
+#include "platform/qt_winsock.h"
+#include "shared/run_time_error.h"
+#include "table_window/window_chrome.h"
+
+namespace table_window {
+
+MainFormWindow* MainForm = nullptr;
+
+namespace {
+
+template <typename T>
+T& Make(QWidget* parent) {
+  return *new T(parent);
+}
+
+int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+}  // namespace
+
+MainFormWindow::MainFormWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Skin(Make<platform::PictureBox>(this)),
+      Pic2(Make<platform::PictureBox>(this)),
+      Pic3(Make<platform::PictureBox>(this)),
+      Pic4(Make<platform::PictureBox>(this)),
+      Pic5(Make<platform::PictureBox>(this)),
+      Pic6(Make<platform::PictureBox>(this)),
+      Pic7(Make<platform::PictureBox>(this)),
+      Pic1(Make<platform::PictureBox>(this)),
+      ImgIcon(Make<platform::Image>(this)),
+      lcaption(Make<platform::Label>(this)),
+      LbMove(Make<platform::Label>(this)),
+      Vesko(Make<platform::Image>(&Pic1)),
+      imgLocation(Make<platform::Image>(&Pic1)),
+      Location(Make<platform::Label>(&Pic1)),
+      imgword1(Make<platform::Image>(&Pic1)),
+      imgword2(Make<platform::Image>(&Pic1)),
+      Bird(Make<platform::Image>(&Pic1)),
+      imgBeishu_o(Make<platform::Image>(&Pic1)),
+      lblBeishu(Make<platform::Label>(&Pic1)),
+      imgDifen(Make<platform::Image>(&Pic1)),
+      lblDifen_o(Make<platform::Label>(&Pic1)),
+      Imgwealth(Make<platform::Image>(&Pic1)),
+      lbwealth(Make<platform::Label>(&Pic1)),
+      imgFaPai(Make<platform::Image>(&Pic1)),
+      imgDipaiTask(Make<platform::Image>(&Pic1)),
+      imgCardMove(Make<platform::Image>(&Pic1)),
+      Words(Make<platform::Label>(&Pic1)),
+      Number(Make<platform::Label>(&Pic1)),
+      Bank(Make<platform::Image>(&Pic1)),
+      Lbchat(Make<platform::Label>(&Pic1)),
+      ImgShuffle(Make<platform::Image>(&Pic1)),
+      LblShuffle(Make<platform::Label>(&Pic1)),
+      LbProp(Make<platform::Label>(&Pic1)),
+      P2PSocket1(Make<platform::Image>(&Pic1)),
+      Time_Img(Make<AnimatedPicture>(&Pic1)),
+      UcDiZhu(Make<AnimatedPicture>(&Pic1)),
+      bombPlayer(Make<AnimatedPicture>(&Pic1)),
+      lblShow(Make<platform::TextBox>(&Pic1)),
+      Chat(Make<platform::TextBox>(&Pic1)),
+      WebBrowser1(Make<WebBrowser>(&Pic1)),
+      WebBrowser2(Make<WebBrowser>(&Pic1)),
+      Winsock1(std::make_unique<platform::QtWinsock>()) {
+  MainForm = this;
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QFont design(QStringLiteral("宋体"));
+  design.setPointSizeF(9);
+  setFont(design);
+  SetCaption(QStringLiteral("qmvro"));
+  sound.device = std::make_unique<platform::QtSoundDevice>();
+
+  AdoptDesignElements();
+  ApplyDesign();
+  StackInDesignOrder();
+  ConnectOwnHandlers();
+  qApp->installEventFilter(this);  // key preview
+}
+
+MainFormWindow::~MainFormWindow() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void MainFormWindow::SetLeft(double twips) {
+  m_left = twips;
+  ApplyGeometry();
+}
+void MainFormWindow::SetTop(double twips) {
+  m_top = twips;
+  ApplyGeometry();
+}
+void MainFormWindow::SetWidth(double twips) {
+  m_width = std::max(0.0, twips);
+  ApplyGeometry();
+}
+void MainFormWindow::SetHeight(double twips) {
+  m_height = std::max(0.0, twips);
+  ApplyGeometry();
+}
+
+void MainFormWindow::ApplyGeometry() {
+  setGeometry(Pixels(m_left), Pixels(m_top), Pixels(m_width), Pixels(m_height));
+}
+
+void MainFormWindow::SetWindowState(int state) {
+  if (state != vbNormal && state != vbMinimized)
+    shared::Raise(shared::ErrorNumber::InvalidCall, "window state " + std::to_string(state));
+  if (state == m_windowState) return;
+  m_windowState = state;
+  ApplyQtWindowState();
+  Form_Resize();
+}
+
+void MainFormWindow::ApplyQtWindowState() {
+  if (!m_shown) return;
+  m_applyingState = true;
+  if (m_windowState == vbMinimized)
+    showMinimized();
+  else
+    showNormal();
+  m_applyingState = false;
+}
+
+void MainFormWindow::Show() {
+  m_shown = true;
+  ApplyQtWindowState();
+  if (m_shownOnce) return;
+  m_shownOnce = true;
+  Form_Resize();
+}
+
+void MainFormWindow::Hide() {
+  m_shown = false;
+  hide();
+}
+
+void MainFormWindow::SetFramePicture(const QImage& frame) {
+  m_frame = frame;
+  update();
+}
+
+void MainFormWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+  if (!m_frame.isNull()) painter.drawImage(0, 0, m_frame);
+}
+
+void MainFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position() * kTwipsPerPixel;
+  int buttons = 0;
+  if (event->buttons() & Qt::LeftButton) buttons |= platform::vbLeftButton;
+  if (event->buttons() & Qt::RightButton) buttons |= platform::vbRightButton;
+  const int shift = platform::ShiftStateOf(event->modifiers());
+  platform::RunGuarded("Form_MouseMove", [&] {
+    if (MouseMove) MouseMove(buttons, shift, p.x(), p.y());
+  });
+}
+
+void MainFormWindow::keyPressEvent(QKeyEvent* event) {
+  int keyCode = platform::VirtualKeyCode(event->key());
+  const int shift = platform::ShiftStateOf(event->modifiers());
+  platform::RunGuarded("Form_KeyDown", [&] {
+    if (KeyDown && keyCode) KeyDown(keyCode, shift);
+  });
+}
+
+bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Key preview: a key for a control of this window reaches the window's
+  // KeyDown first, once (at the focus widget, before it propagates).
+  if (event->type() != QEvent::KeyPress || !m_keyPreview || !KeyDown || watched == this) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || widget != QApplication::focusWidget()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  int keyCode = platform::VirtualKeyCode(key->key());
+  if (!keyCode) return false;
+  const int shift = platform::ShiftStateOf(key->modifiers());
+  platform::RunGuarded("Form_KeyDown", [&] { KeyDown(keyCode, shift); });
+  return keyCode == 0;  // the window's handler took the key
+}
+
+void MainFormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || m_applyingState) return;
+  // The window system minimised or restored the window (task bar, keys).
+  const int state = (windowState() & Qt::WindowMinimized) ? vbMinimized : vbNormal;
+  if (state == m_windowState) return;
+  m_windowState = state;
+  platform::RunGuarded("Form_Resize", [] { Form_Resize(); });
+}
+
+void MainFormWindow::closeEvent(QCloseEvent* event) {
+  platform::RunGuarded("Form_Unload", [this] {
+    if (Unload) Unload();
+  });
+  event->accept();
+}
+
+}  // namespace table_window
