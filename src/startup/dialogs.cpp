@@ -9,6 +9,7 @@
 #include "startup/lobby_messages.h"
 #include "startup/notice_dialog.h"
 #include "table_view/table_reset.h"
+#include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
@@ -26,7 +27,7 @@ namespace {
 // Dialogs are drawn translucent: alpha 200 of 255.
 constexpr double kDialogOpacity = 200.0 / 255.0;
 
-QImage Design(const char* name) { return QImage(QStringLiteral(":/design/%1.gif").arg(QLatin1String(name))); }
+QImage Design(const char* name) { return table_window::DesignPicture(QString::fromLatin1(name)); }
 
 void MakeDialog(QWidget* dialog, int width, int height) {
   dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -44,7 +45,7 @@ void CentreOverTable(QWidget* dialog) {
 // ends at once.
 void ReturnToLobby() {
   if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
-  MainForm->SetWindowState(table_window::kMinimized);
+  MainForm->SetWindowState(table_window::vbMinimized);
   table_window::RestoreLobbyWindow();
 }
 
@@ -75,8 +76,9 @@ ExitDialog::ExitDialog() : Pic1(this), Pic2(this), Background(this), pbCloseMe(t
 }
 
 void ExitDialog::Form_Load() {
-  table_window::LoadGifResourceInto(pbCloseMe, g_asDialogButtonGif[0]);
-  table_window::LoadGifResourceInto(pbCancel, g_asDialogButtonGif[2]);
+  const QString gif = QStringLiteral("GIF");
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 0), gif, pbCloseMe);
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 2), gif, pbCancel);
   const bool plainQuestion = !g_bHandInProgress || g_bSpectator;
   Background.SetPicture((plainQuestion ? Pic1 : Pic2).Picture());
 }
@@ -130,7 +132,7 @@ void NoticeDialog::imgOK_Click() {
 void NoticeDialog::imgCancel_Click() {
   if (g_bHandInProgress) return;
   g_bTableClosed = true;  // the ready button resets such a table first
-  MainForm->SetWindowState(table_window::kNormal);
+  MainForm->SetWindowState(table_window::vbNormal);
   hide();
 }
 

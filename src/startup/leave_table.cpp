@@ -143,7 +143,7 @@ void TearDownTable() {
 
   g_nHandCount = 0;
   form.Chat.SetText(QString());
-  form.SetWindowState(table_window::kMinimized);
+  form.SetWindowState(table_window::vbMinimized);
   form.lbwealth.SetCaption(QStringLiteral("0"));
   form.lbwealth.SetVisible(false);
   form.Imgwealth.SetVisible(false);

@@ -12,6 +12,7 @@
 #include "startup/table_clocks.h"
 #include "dispatch/dispatch_message.h"
 #include "table_view/table_reset.h"
+#include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kSendEvery = 1, kReceiveEvery = 2, kLoginEvery = 4, kBlinkEvery = 8, kWatchEvery = 1,
               kBubbleEvery = 40;
 constexpr int kReconnectSendDelayMs = 10;
+const QString kGif = QStringLiteral("GIF");
 constexpr uint16_t kHeldSubCode129 = 129, kHeldSubCode386 = 386;
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
@@ -60,7 +62,7 @@ void SendSection() {
       // The leave form of the ready message: back to the lobby.
       if (frame.MsgNo() == MsgReady && frame[15] == 0) {
         if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
-        MainForm->SetWindowState(table_window::kMinimized);
+        MainForm->SetWindowState(table_window::vbMinimized);
         table_window::RestoreLobbyWindow();
       }
     }
@@ -70,7 +72,7 @@ void SendSection() {
 
 void GiveTableUp() {
   if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
-  MainForm->SetWindowState(table_window::kMinimized);
+  MainForm->SetWindowState(table_window::vbMinimized);
   table_window::RestoreLobbyWindow();
   g_bTableReset = false;
   TearDownTable();
@@ -115,10 +117,10 @@ void BlinkSection() {
   auto& chatButton = MainForm->AnNiu[1];
   if (g_nChatBlinkCount > 0) {
     const int element = g_nChatBlinkCount % 2 == 1 ? 2 : 3;  // odd: normal picture, even: hover
-    table_window::LoadGifResourceInto(chatButton, table_window::g_asButtonGif[element]);
+    table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, element), kGif, chatButton);
     --g_nChatBlinkCount;
   } else {
-    table_window::LoadGifResourceInto(chatButton, table_window::g_asButtonGif[2]);
+    table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 2), kGif, chatButton);
     g_vChatBlinkOn = false;
   }
   g_vBlinkTicks = 0;
