@@ -1,0 +1,1 @@
+#include "assets/paint/painter.h"
