@@ -61,12 +61,14 @@ QString ParsePicture(const Line& l, PictureEntry* e) {
   e->id = l.fields[0];
   if (e->numbered) {
     int n = 0;
-    if (!ToInt(e->id, &n) || n <= 0 || QString::number(n) != e->id) return QStringLiteral("bad picture number");
+    if (!ToInt(e->id, &n) || n <= 0 || QString::number(n) != e->id)
+      return QStringLiteral("bad picture number");
   } else if (!QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9_.]*$")).match(e->id).hasMatch()) {
     return QStringLiteral("bad design name");
   }
   e->scale = l.fields[1];
-  if (e->scale != QLatin1String("full") && e->scale != QLatin1String("reduced") && e->scale != QLatin1String("both"))
+  if (e->scale != QLatin1String("full") && e->scale != QLatin1String("reduced") &&
+      e->scale != QLatin1String("both"))
     return QStringLiteral("scale is full, reduced or both");
   if (!ParseSize(l.fields[2], &e->size)) return QStringLiteral("bad size");
   if (!ToInt(l.fields[3], &e->frames) || e->frames < 1) return QStringLiteral("bad frame count");
@@ -75,7 +77,8 @@ QString ParsePicture(const Line& l, PictureEntry* e) {
   } else if (!ToInt(l.fields[4], &e->delayMs) || e->delayMs < 0 || e->delayMs % 10 != 0) {
     return QStringLiteral("delay is a multiple of 10 ms or -");
   }
-  if ((e->frames > 1) != (e->delayMs >= 0)) return QStringLiteral("an animation has a delay, a still has none");
+  if ((e->frames > 1) != (e->delayMs >= 0))
+    return QStringLiteral("an animation has a delay, a still has none");
   if (l.fields[5] == QLatin1String("-")) {
     e->loops = -1;
   } else if (!ToInt(l.fields[5], &e->loops) || e->loops < 0 || e->loops > 65535) {
@@ -112,10 +115,12 @@ QString ParseSound(const Line& l, SoundEntry* e) {
 // voice V SEX VARIANT PITCH SPEED
 QString ParseVoice(const Line& l, VoiceEntry* e) {
   if (l.fields.size() != 5) return QStringLiteral("a voice takes 5 fields");
-  if (!ToInt(l.fields[0], &e->voiceNo) || e->voiceNo < 1 || e->voiceNo > 4) return QStringLiteral("voice is 1..4");
+  if (!ToInt(l.fields[0], &e->voiceNo) || e->voiceNo < 1 || e->voiceNo > 4)
+    return QStringLiteral("voice is 1..4");
   if (!ToInt(l.fields[1], &e->sex) || e->sex < 0 || e->sex > 1) return QStringLiteral("sex is 0 or 1");
   e->variant = l.fields[2];
-  if (!ToInt(l.fields[3], &e->pitch) || e->pitch < 0 || e->pitch > 99) return QStringLiteral("pitch is 0..99");
+  if (!ToInt(l.fields[3], &e->pitch) || e->pitch < 0 || e->pitch > 99)
+    return QStringLiteral("pitch is 0..99");
   if (!ToInt(l.fields[4], &e->speed) || e->speed < 80 || e->speed > 450) return QStringLiteral("bad speed");
   e->description = l.description;
   return {};
@@ -136,7 +141,8 @@ QString ParseDialect(const Line& l, DialectEntry* e) {
 QString ParsePhrase(const Line& l, PhraseEntry* e) {
   if (l.fields.size() != 5) return QStringLiteral("a phrase takes 5 fields");
   if (!ToInt(l.fields[0], &e->list) || e->list < 1 || e->list > 2) return QStringLiteral("list is 1 or 2");
-  if (!ToInt(l.fields[1], &e->number) || e->number < 1 || e->number > 99) return QStringLiteral("phrase is 1..99");
+  if (!ToInt(l.fields[1], &e->number) || e->number < 1 || e->number > 99)
+    return QStringLiteral("phrase is 1..99");
   e->text = l.fields[2];
   e->pinyin = l.fields[3];
   e->cantonese = l.fields[4];
@@ -198,7 +204,8 @@ Inventory ParseInventory(const QString& text) {
       PictureEntry e;
       e.line = lineNo;
       error = ParsePicture(l, &e);
-      if (error.isEmpty() && inv.FindPicture(e.numbered, e.id)) error = QStringLiteral("picture listed twice");
+      if (error.isEmpty() && inv.FindPicture(e.numbered, e.id))
+        error = QStringLiteral("picture listed twice");
       if (error.isEmpty()) inv.pictures << e;
     } else if (l.kind == QLatin1String("wav")) {
       SoundEntry e;

@@ -15,12 +15,12 @@ using Params = QMap<QString, QString>;
 // A numbered picture (":/gif/NNN.gif") or a design picture (":/design/NAME.gif").
 struct PictureEntry {
   bool numbered = true;
-  QString id;           // decimal number without padding, or the design name
-  QString scale;        // "full", "reduced" or "both"
-  QSize size;           // pixels
-  int frames = 1;       // 1 = a still picture
-  int delayMs = -1;     // per frame; -1 for a still
-  int loops = -1;       // NETSCAPE2.0 loop count; -1 = none written, 0 = endless
+  QString id;        // decimal number without padding, or the design name
+  QString scale;     // "full", "reduced" or "both"
+  QSize size;        // pixels
+  int frames = 1;    // 1 = a still picture
+  int delayMs = -1;  // per frame; -1 for a still
+  int loops = -1;    // NETSCAPE2.0 loop count; -1 = none written, 0 = endless
   bool transparent = false;
   QString painter;
   Params params;
@@ -67,8 +67,8 @@ struct DialectEntry {
 
 // A quick phrase of the default chat.ini with what its voice lines say.
 struct PhraseEntry {
-  int list = 0;    // 1 or 2
-  int number = 0;  // 1-based
+  int list = 0;       // 1 or 2
+  int number = 0;     // 1-based
   QString text;       // the phrase as shown
   QString pinyin;     // Mandarin reading, syllables joined by "_"
   QString cantonese;  // Cantonese wording in characters

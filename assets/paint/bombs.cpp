@@ -45,8 +45,10 @@ void Burst(QPainter& p, const QPointF& c, qreal r, int points, qreal inner, cons
     const qreal a = turn + i * M_PI / points;
     const qreal rr = i % 2 ? r * inner : r * (0.85 + 0.15 * Hash01(i, points, 9));
     const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0) star.moveTo(pt);
-    else star.lineTo(pt);
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
   }
   star.closeSubpath();
   p.fillPath(star, color);
@@ -58,8 +60,8 @@ Frames PaintBombAnimation(const assets::PictureEntry& e) {
   const qreal unit = qMin(w, h);
   const QPointF c(w / 2, h * 0.55);
   const int n = e.frames;
-  const int lit = n / 4;            // frames of the lit, shaking bomb
-  const int smoke = n - n / 3;      // first frame of smoke
+  const int lit = n / 4;        // frames of the lit, shaking bomb
+  const int smoke = n - n / 3;  // first frame of smoke
   const bool words = Int(e, "words", 1) != 0;
   for (int f = 0; f < n; ++f) {
     QImage img = Canvas(e);
@@ -124,7 +126,8 @@ Frames PaintBombAnimation(const assets::PictureEntry& e) {
       // The word on the fireball.
       if (words && t > 0.05 && t < 0.8) {
         const qreal zoom = qMin(1.0, 0.5 + t * 2);
-        const QRectF box(c.x() - unit * 0.3 * zoom, c.y() - unit * 0.14 * zoom, unit * 0.6 * zoom, unit * 0.28 * zoom);
+        const QRectF box(c.x() - unit * 0.3 * zoom, c.y() - unit * 0.14 * zoom, unit * 0.6 * zoom,
+                         unit * 0.28 * zoom);
         OutlinedText(p, box, Qt::AlignCenter, QStringLiteral("炸弹"), Hei(box.height() * 0.8, true),
                      QColor(255, 250, 220), QColor(150, 10, 0), unit * 0.012 + 1);
       }

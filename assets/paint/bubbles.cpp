@@ -36,7 +36,8 @@ Geometry Place(const QString& tail, QSizeF size, qreal margin) {
   if (tail == QLatin1String("top") || tail == QLatin1String("up")) {
     const QRectF body(margin, tailRoom, w - 2 * margin, h - tailRoom - margin - 2);
     const qreal x = body.left() + body.width() * 0.2;
-    const QPointF tip = tail == QLatin1String("up") ? QPointF(x - 4, margin + 1) : QPointF(x - 16, margin + 1);
+    const QPointF tip =
+        tail == QLatin1String("up") ? QPointF(x - 4, margin + 1) : QPointF(x - 16, margin + 1);
     return {body, QPointF(x - 10, body.top() + 6), tip, QPointF(x + 12, body.top() + 6)};
   }
   const QRectF body(margin, margin, w - 2 * margin, h - tailRoom - margin);
@@ -46,8 +47,8 @@ Geometry Place(const QString& tail, QSizeF size, qreal margin) {
             QPointF(x + 10, body.bottom() - 6)};
   }
   const qreal x = body.left() + body.width() * 0.22;
-  const QPointF tip = tail == QLatin1String("down") ? QPointF(x - 4, h - margin - 1)
-                                                     : QPointF(margin + 2, h - margin - 1);
+  const QPointF tip =
+      tail == QLatin1String("down") ? QPointF(x - 4, h - margin - 1) : QPointF(margin + 2, h - margin - 1);
   return {body, QPointF(x - 10, body.bottom() - 6), tip, QPointF(x + 12, body.bottom() - 6)};
 }
 
@@ -67,10 +68,11 @@ Frames PaintBubble(const assets::PictureEntry& e) {
   fill.setColorAt(0, blue ? QColor(246, 251, 255) : QColor(250, 255, 240));
   fill.setColorAt(1, blue ? QColor(196, 224, 255) : QColor(206, 240, 180));
   p.setBrush(fill);
-  p.setPen(QPen(blue ? QColor(26, 70, 140) : QColor(26, 100, 44), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(
+      QPen(blue ? QColor(26, 70, 140) : QColor(26, 100, 44), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(path);
   const QString ink = Str(e, "ink", QStringLiteral("red"));
-  const QColor inkColor = ink == QLatin1String("dark") ? (blue ? QColor(24, 56, 120) : QColor(20, 84, 36))
+  const QColor inkColor = ink == QLatin1String("dark")   ? (blue ? QColor(24, 56, 120) : QColor(20, 84, 36))
                           : ink == QLatin1String("gold") ? QColor(214, 120, 0)
                                                          : QColor(210, 24, 24);
   const QRectF box = g.body.adjusted(8, 4, -8, -4);

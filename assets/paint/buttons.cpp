@@ -20,7 +20,8 @@ Look BaseLook(const QString& style, const QString& tint) {
   if (style == QLatin1String("page"))  // the reading chooser: grey, red under the mouse
     return {QColor(150, 150, 156), QColor(96, 96, 104), QColor(60, 60, 66), Qt::white, QColor(40, 40, 44)};
   if (style == QLatin1String("word") || style == QLatin1String("bank"))
-    return {QColor(54, 92, 110), QColor(24, 52, 68), QColor(150, 200, 210), QColor(210, 250, 255), QColor(10, 30, 40)};
+    return {QColor(54, 92, 110), QColor(24, 52, 68), QColor(150, 200, 210), QColor(210, 250, 255),
+            QColor(10, 30, 40)};
   // play controls, bid buttons and dialog buttons take a tint.
   if (tint == QLatin1String("orange"))
     return {QColor(255, 168, 48), QColor(214, 98, 10), QColor(120, 50, 0), Qt::white, QColor(120, 40, 0)};
@@ -33,7 +34,8 @@ Look BaseLook(const QString& style, const QString& tint) {
   if (tint == QLatin1String("teal"))
     return {QColor(90, 190, 180), QColor(24, 118, 112), QColor(10, 60, 56), Qt::white, QColor(6, 60, 56)};
   if (tint == QLatin1String("gold"))
-    return {QColor(250, 214, 110), QColor(196, 140, 36), QColor(110, 72, 10), QColor(90, 40, 0), QColor(255, 240, 200)};
+    return {QColor(250, 214, 110), QColor(196, 140, 36), QColor(110, 72, 10), QColor(90, 40, 0),
+            QColor(255, 240, 200)};
   // grey
   return {QColor(170, 174, 182), QColor(104, 108, 118), QColor(50, 52, 60), Qt::white, QColor(40, 42, 50)};
 }
@@ -83,7 +85,8 @@ Frames PaintButton(const assets::PictureEntry& e) {
   }
   const QRectF textBox = plate.adjusted(3, 1, -3, -1).translated(0, pressed ? 0.5 : 0);
   const QFont font = FitFont(Hei(16, true), label, textBox.size() - QSizeF(2, 2), textBox.height() * 0.78);
-  OutlinedText(p, textBox, Qt::AlignCenter, label, font, look.text, look.outline, font.pixelSize() >= 14 ? 1.2 : 0.8);
+  OutlinedText(p, textBox, Qt::AlignCenter, label, font, look.text, look.outline,
+               font.pixelSize() >= 14 ? 1.2 : 0.8);
   return {img};
 }
 
@@ -106,7 +109,8 @@ Frames PaintFrameButton(const assets::PictureEntry& e) {
   }
   Plate(p, r, 3, top, bottom, colors::kGold, 1);
   p.setPen(QPen(QColor(255, 240, 210), 1.8, Qt::SolidLine, Qt::RoundCap));
-  const QRectF g = r.adjusted(4.5, 4.5, -4.5, -4.5).translated(0, state == QLatin1String("pressed") ? 0.5 : 0);
+  const QRectF g =
+      r.adjusted(4.5, 4.5, -4.5, -4.5).translated(0, state == QLatin1String("pressed") ? 0.5 : 0);
   if (close) {
     p.drawLine(g.topLeft(), g.bottomRight());
     p.drawLine(g.topRight(), g.bottomLeft());

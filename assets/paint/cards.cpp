@@ -2,8 +2,8 @@
 #include "assets/paint/cards.h"
 
 #include <QLinearGradient>
-#include <cmath>
 #include <QRadialGradient>
+#include <cmath>
 
 #include "assets/paint/painter.h"
 
@@ -82,7 +82,8 @@ void CornerIndex(QPainter& p, const QRectF& card, const QString& rank, int suit,
       p.rotate(180);
       p.translate(-card.center());
     }
-    const QRectF box(card.left() + inset - rankPx * 0.1, card.top() + inset * 0.6, rankPx * 1.25, rankPx * 1.1);
+    const QRectF box(card.left() + inset - rankPx * 0.1, card.top() + inset * 0.6, rankPx * 1.25,
+                     rankPx * 1.1);
     p.setPen(SuitColor(suit));
     p.setFont(font);
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, rank);
@@ -95,17 +96,26 @@ void CornerIndex(QPainter& p, const QRectF& card, const QString& rank, int suit,
 QVector<QPointF> PipLayout(int count) {
   const qreal t = 1.0 / 3, s = 1.0 / 6;
   switch (count) {
-    case 2: return {{1, 0}, {1, 1}};
-    case 3: return {{1, 0}, {1, 0.5}, {1, 1}};
-    case 4: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
-    case 5: return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
-    case 6: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
-    case 7: return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
-    case 8: return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
-    case 9: return {{0, 0}, {2, 0}, {0, t}, {2, t}, {1, 0.5}, {0, 2 * t}, {2, 2 * t}, {0, 1}, {2, 1}};
+    case 2:
+      return {{1, 0}, {1, 1}};
+    case 3:
+      return {{1, 0}, {1, 0.5}, {1, 1}};
+    case 4:
+      return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
+    case 5:
+      return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
+    case 6:
+      return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 7:
+      return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 8:
+      return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
+    case 9:
+      return {{0, 0}, {2, 0}, {0, t}, {2, t}, {1, 0.5}, {0, 2 * t}, {2, 2 * t}, {0, 1}, {2, 1}};
     case 10:
       return {{0, 0}, {2, 0}, {1, s}, {0, t}, {2, t}, {0, 2 * t}, {2, 2 * t}, {1, 1 - s}, {0, 1}, {2, 1}};
-    default: return {{1, 0.5}};
+    default:
+      return {{1, 0.5}};
   }
 }
 
@@ -146,9 +156,11 @@ void CourtCentre(QPainter& p, const QRectF& inner, int rank, int suit) {
   if (rank == 11) {
     Pip(p, suit, top, inner.width() * 0.22, false);
   } else {
-    Crown(p, top, inner.width() * (rank == 13 ? 0.46 : 0.36), rank == 13 ? colors::kGold : QColor(236, 204, 120));
+    Crown(p, top, inner.width() * (rank == 13 ? 0.46 : 0.36),
+          rank == 13 ? colors::kGold : QColor(236, 204, 120));
   }
-  Pip(p, suit, QPointF(inner.center().x(), inner.bottom() - inner.height() * 0.14), inner.width() * 0.2, true);
+  Pip(p, suit, QPointF(inner.center().x(), inner.bottom() - inner.height() * 0.14), inner.width() * 0.2,
+      true);
 }
 
 void JokerFace(QPainter& p, const QRectF& card, bool big, bool small) {
@@ -160,8 +172,8 @@ void JokerFace(QPainter& p, const QRectF& card, bool big, bool small) {
   p.setPen(ink);
   p.setFont(font);
   for (int i = 0; i < word.size(); ++i) {
-    const QRectF box(card.left() + card.width() * 0.05, card.top() + card.height() * 0.05 + i * letterPx * 1.02,
-                     letterPx * 1.1, letterPx * 1.1);
+    const QRectF box(card.left() + card.width() * 0.05,
+                     card.top() + card.height() * 0.05 + i * letterPx * 1.02, letterPx * 1.1, letterPx * 1.1);
     p.drawText(box, Qt::AlignCenter, word.mid(i, 1));
   }
   // A jester's star in the middle; the big joker's is gold and red, the
@@ -173,8 +185,10 @@ void JokerFace(QPainter& p, const QRectF& card, bool big, bool small) {
     const qreal a = -M_PI / 2 + i * M_PI / 5;
     const qreal rr = i % 2 ? r * 0.45 : r;
     const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0) star.moveTo(pt);
-    else star.lineTo(pt);
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
   }
   star.closeSubpath();
   QRadialGradient rg(c, r);
@@ -185,9 +199,11 @@ void JokerFace(QPainter& p, const QRectF& card, bool big, bool small) {
   p.drawPath(star);
   if (!small) {
     const QString label = big ? QStringLiteral("大王") : QStringLiteral("小王");
-    OutlinedText(p, QRectF(card.left(), card.bottom() - card.height() * 0.26, card.width() - card.width() * 0.06,
-                           card.height() * 0.2),
-                 Qt::AlignRight | Qt::AlignVCenter, label, Hei(card.height() * 0.14, true), ink, Qt::white, 1);
+    OutlinedText(p,
+                 QRectF(card.left(), card.bottom() - card.height() * 0.26, card.width() - card.width() * 0.06,
+                        card.height() * 0.2),
+                 Qt::AlignRight | Qt::AlignVCenter, label, Hei(card.height() * 0.14, true), ink, Qt::white,
+                 1);
   }
 }
 
@@ -286,15 +302,18 @@ Frames PaintWildCard(const assets::PictureEntry& e) {
     const qreal a = -M_PI / 2 + i * M_PI / 5;
     const qreal rr = i % 2 ? r * 0.45 : r;
     const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0) star.moveTo(pt);
-    else star.lineTo(pt);
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
   }
   star.closeSubpath();
   p.setPen(QPen(colors::kGoldDark, 1));
   p.setBrush(colors::kGold);
   p.drawPath(star);
-  OutlinedText(p, QRectF(card.left(), card.bottom() - card.height() * 0.32, card.width(), card.height() * 0.26),
-               Qt::AlignCenter, QStringLiteral("蔚可"), Hei(card.height() * 0.2, true), colors::kRed, Qt::white, 1);
+  OutlinedText(
+      p, QRectF(card.left(), card.bottom() - card.height() * 0.32, card.width(), card.height() * 0.26),
+      Qt::AlignCenter, QStringLiteral("蔚可"), Hei(card.height() * 0.2, true), colors::kRed, Qt::white, 1);
   return {img};
 }
 
@@ -318,12 +337,18 @@ QColor SuitColor(int suit) { return suit == 0 || suit == 2 ? colors::kRed : colo
 
 QString RankText(int rank) {
   switch (rank) {
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    case 14: return QStringLiteral("A");
-    case 15: return QStringLiteral("2");
-    default: return QString::number(rank);
+    case 11:
+      return QStringLiteral("J");
+    case 12:
+      return QStringLiteral("Q");
+    case 13:
+      return QStringLiteral("K");
+    case 14:
+      return QStringLiteral("A");
+    case 15:
+      return QStringLiteral("2");
+    default:
+      return QString::number(rank);
   }
 }
 
@@ -360,8 +385,10 @@ void DrawCardBack(QPainter& p, const QRectF& r) {
   p.setPen(QPen(QColor(214, 90, 90, 150), qMax(0.6, r.width() / 90)));
   const qreal step = qMax(4.0, r.width() / 9);
   for (qreal d = -inner.height(); d < inner.width() + inner.height(); d += step) {
-    p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d - inner.height(), inner.bottom()));
-    p.drawLine(QPointF(inner.left() + d - inner.height(), inner.top()), QPointF(inner.left() + d, inner.bottom()));
+    p.drawLine(QPointF(inner.left() + d, inner.top()),
+               QPointF(inner.left() + d - inner.height(), inner.bottom()));
+    p.drawLine(QPointF(inner.left() + d - inner.height(), inner.top()),
+               QPointF(inner.left() + d, inner.bottom()));
   }
   p.setClipping(false);
   p.setPen(QPen(colors::kGold, qMax(0.8, r.width() / 60)));

@@ -105,8 +105,8 @@ Frames PaintAlarm(const assets::PictureEntry& e) {
     p.drawChord(QRectF(dome.x() - r, dome.y() - r, 2 * r, 2 * r), 0, 180 * 16);
     p.drawRect(QRectF(dome.x() - r, dome.y() - 0.5, 2 * r, r * 0.4));
     // An exclamation mark on the dome.
-    OutlinedText(p, QRectF(dome.x() - r, dome.y() - r * 0.95, 2 * r, r * 1.3), Qt::AlignCenter, QStringLiteral("!"),
-                 Sans(r * 1.05, true), Qt::white, QColor(120, 0, 0), 1);
+    OutlinedText(p, QRectF(dome.x() - r, dome.y() - r * 0.95, 2 * r, r * 1.3), Qt::AlignCenter,
+                 QStringLiteral("!"), Sans(r * 1.05, true), Qt::white, QColor(120, 0, 0), 1);
     frames << img;
   }
   return frames;
@@ -165,8 +165,10 @@ void Sparkle(QPainter& p, const QPointF& c, qreal r, const QColor& color) {
     const qreal a = i * M_PI / 4;
     const qreal rr = i % 2 ? r * 0.3 : r;
     const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0) star.moveTo(pt);
-    else star.lineTo(pt);
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
   }
   star.closeSubpath();
   p.fillPath(star, color);
@@ -185,11 +187,12 @@ Frames PaintSpecial(const assets::PictureEntry& e) {
     Begin(p);
     const qreal t = qMin(1.0, f / (e.frames * 0.45));
     if (scene == QLatin1String("taxi") || scene == QLatin1String("tricycle")) {
-      const qreal x = -40 + (w / 2 + 40) * t;
+      const qreal x = w * 0.12 + w * 0.38 * t;
       Vehicle(p, QPointF(x, h * 0.66), w / 130, scene == QLatin1String("taxi"));
       if (t < 1) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 2));
-        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(x - 50 - i * 6, h * 0.58 + i * 7), QPointF(x - 70 - i * 6, h * 0.58 + i * 7));
+        for (int i = 0; i < 3; ++i)
+          p.drawLine(QPointF(x - 50 - i * 6, h * 0.58 + i * 7), QPointF(x - 70 - i * 6, h * 0.58 + i * 7));
       }
     } else {
       const int cards = scene == QLatin1String("pairs") ? 6 : 7;
@@ -202,14 +205,15 @@ Frames PaintSpecial(const assets::PictureEntry& e) {
         DrawBlankFace(p, card);
         const int suit = i % 4;
         p.fillPath(SuitPath(suit, card.center(), 14), SuitColor(suit));
-        if (scene == QLatin1String("pairs")) p.fillPath(SuitPath((suit + 2) % 4, card.center() + QPointF(0, 11), 8), SuitColor((suit + 2) % 4));
+        if (scene == QLatin1String("pairs"))
+          p.fillPath(SuitPath((suit + 2) % 4, card.center() + QPointF(0, 11), 8), SuitColor((suit + 2) % 4));
         p.restore();
       }
     }
     const qreal zoom = 0.4 + 0.6 * t;
     const QRectF box(w * (1 - zoom) / 2, h * 0.08, w * zoom, h * 0.36 * zoom + 4);
-    OutlinedText(p, box, Qt::AlignCenter, text, FitFont(Hei(40, true), text, box.size(), 40), QColor(255, 220, 40),
-                 QColor(170, 20, 10), 2);
+    OutlinedText(p, box, Qt::AlignCenter, text, FitFont(Hei(40, true), text, box.size(), 40),
+                 QColor(255, 220, 40), QColor(170, 20, 10), 2);
     if (t >= 1) {
       for (int i = 0; i < 4; ++i) {
         const qreal phase = std::fmod(f * 0.35 + i * 0.25, 1.0);

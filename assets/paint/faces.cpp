@@ -21,14 +21,16 @@ struct Person {
 Person PersonFor(int n) {
   const bool female = n >= 10;
   const int k = n % 10;
-  const QColor skins[] = {QColor(252, 220, 190), QColor(240, 200, 160), QColor(226, 184, 146), QColor(250, 210, 176)};
+  const QColor skins[] = {QColor(252, 220, 190), QColor(240, 200, 160), QColor(226, 184, 146),
+                          QColor(250, 210, 176)};
   const QColor hairs[] = {QColor(30, 24, 20), QColor(70, 44, 24), QColor(20, 20, 30), QColor(110, 70, 30),
                           QColor(50, 30, 20)};
-  const QColor clothes[] = {QColor(40, 90, 170), QColor(180, 40, 40), QColor(40, 140, 80), QColor(120, 60, 150),
-                            QColor(220, 130, 30), QColor(30, 120, 140), QColor(90, 90, 100), QColor(200, 70, 120),
-                            QColor(60, 60, 160), QColor(150, 100, 40)};
-  const QColor backs[] = {QColor(150, 200, 240), QColor(250, 210, 140), QColor(180, 230, 180), QColor(230, 190, 230),
-                          QColor(250, 230, 170)};
+  const QColor clothes[] = {QColor(40, 90, 170),  QColor(180, 40, 40),  QColor(40, 140, 80),
+                            QColor(120, 60, 150), QColor(220, 130, 30), QColor(30, 120, 140),
+                            QColor(90, 90, 100),  QColor(200, 70, 120), QColor(60, 60, 160),
+                            QColor(150, 100, 40)};
+  const QColor backs[] = {QColor(150, 200, 240), QColor(250, 210, 140), QColor(180, 230, 180),
+                          QColor(230, 190, 230), QColor(250, 230, 170)};
   return {female,
           skins[k % 4],
           hairs[(k * 3 + (female ? 1 : 0)) % 5],
@@ -61,8 +63,9 @@ void DrawPerson(QPainter& p, const Person& who, const QRectF& r) {
   // Long hair behind the face.
   if (who.female && who.hairStyle != 3) {
     p.setBrush(who.hair);
-    p.drawRoundedRect(QRectF(cx - faceW * 0.7, faceTop - h * 0.02, faceW * 1.4, faceH * (who.hairStyle == 1 ? 1.0 : 1.35)),
-                      faceW * 0.5, faceW * 0.5);
+    p.drawRoundedRect(
+        QRectF(cx - faceW * 0.7, faceTop - h * 0.02, faceW * 1.4, faceH * (who.hairStyle == 1 ? 1.0 : 1.35)),
+        faceW * 0.5, faceW * 0.5);
   }
   // Neck and face.
   p.setBrush(who.skin.darker(108));
@@ -75,12 +78,9 @@ void DrawPerson(QPainter& p, const Person& who, const QRectF& r) {
   const QRectF head(cx - faceW / 2 - 2, faceTop - h * 0.06, faceW + 4, faceH * 0.62);
   hair.moveTo(head.left(), head.center().y() + head.height() * 0.2);
   hair.arcTo(head, 180, -180);
-  if (!who.female && who.hairStyle == 2) {  // spiky
-    for (int i = 0; i < 5; ++i)
-      hair.lineTo(head.right() - i * head.width() / 5 - head.width() / 10, head.top() - h * 0.04 * (i % 2 + 1));
-  }
   hair.lineTo(head.right() - 2, head.center().y() + head.height() * 0.05);
-  hair.quadTo(cx, faceTop + faceH * (who.hairStyle == 4 ? 0.34 : 0.22), head.left() + 2, head.center().y() + head.height() * 0.05);
+  hair.quadTo(cx, faceTop + faceH * (who.hairStyle == 4 ? 0.34 : 0.22), head.left() + 2,
+              head.center().y() + head.height() * 0.05);
   hair.closeSubpath();
   p.drawPath(hair);
   if (who.female && who.hairStyle == 3) {  // a bun
@@ -156,8 +156,8 @@ Frames PaintReady(const assets::PictureEntry& e) {
   p.setBrush(Qt::NoBrush);
   p.drawPath(tick);
   p.setPen(QPen(borders[tier], 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  OutlinedText(p, QRectF(25, 0, e.size.width() - 28, e.size.height()), Qt::AlignCenter, QStringLiteral("准备"),
-               Hei(16, true), Qt::white, borders[tier], 1.5);
+  OutlinedText(p, QRectF(25, 0, e.size.width() - 28, e.size.height()), Qt::AlignCenter,
+               QStringLiteral("准备"), Hei(16, true), Qt::white, borders[tier], 1.5);
   return {img};
 }
 
@@ -216,8 +216,8 @@ Frames PaintLandlord(const assets::PictureEntry& e) {
   // The word 地主 on a red tag below.
   const QRectF tag(w * 0.08, h * 0.84, w * 0.84, h * 0.15);
   Plate(p, tag, 3, QColor(230, 50, 40), QColor(160, 20, 20), colors::kGold, 1);
-  OutlinedText(p, tag, Qt::AlignCenter, QStringLiteral("地主"), Hei(h * 0.12, true), colors::kGold, QColor(90, 0, 0),
-               0.8);
+  OutlinedText(p, tag, Qt::AlignCenter, QStringLiteral("地主"), Hei(h * 0.12, true), colors::kGold,
+               QColor(90, 0, 0), 0.8);
   return {img};
 }
 

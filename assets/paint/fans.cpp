@@ -34,8 +34,10 @@ QVector<QTransform> CardPlaces(int cards) {
 // right, the right seat's towards the left, the top seat's downwards.
 QTransform SeatTurn(const QString& seat) {
   QTransform t;
-  if (seat == QLatin1String("left")) t.rotate(-90);
-  else if (seat == QLatin1String("right")) t.rotate(90);
+  if (seat == QLatin1String("left"))
+    t.rotate(-90);
+  else if (seat == QLatin1String("right"))
+    t.rotate(90);
   return t;
 }
 

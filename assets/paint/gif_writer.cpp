@@ -38,7 +38,8 @@ QString WriteGif(const QString& path, QSize size, const IndexedFrames& frames, c
   EGifSetGifVersion(gif, true);
   QString failure;
   auto check = [&](int rc, const char* what) {
-    if (rc == GIF_ERROR && failure.isEmpty()) failure = QString::fromLatin1(what) + QStringLiteral(": ") + GifError(gif->Error);
+    if (rc == GIF_ERROR && failure.isEmpty())
+      failure = QString::fromLatin1(what) + QStringLiteral(": ") + GifError(gif->Error);
     return failure.isEmpty();
   };
 
@@ -66,7 +67,8 @@ QString WriteGif(const QString& path, QSize size, const IndexedFrames& frames, c
       }
       if (!check(EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr), "image")) break;
       for (int y = 0; y < size.height(); ++y) {
-        auto* row = reinterpret_cast<GifPixelType*>(const_cast<char*>(indices.constData()) + y * size.width());
+        auto* row =
+            reinterpret_cast<GifPixelType*>(const_cast<char*>(indices.constData()) + y * size.width());
         if (!check(EGifPutLine(gif, row, size.width()), "pixels")) break;
       }
     }

@@ -60,14 +60,16 @@ QString PaintOne(const assets::PictureEntry& e, const QString& outDir, const QSt
     QPainter p(&flat);
     p.drawImage(0, 0, frames.first());
     p.end();
-    flat.save(pngDir + QLatin1Char('/') + (e.numbered ? QString() : QStringLiteral("d_")) + e.id + QStringLiteral(".png"));
+    flat.save(pngDir + QLatin1Char('/') + (e.numbered ? QString() : QStringLiteral("d_")) + e.id +
+              QStringLiteral(".png"));
   }
   return {};
 }
 
 // Decodes every written picture again and lays them out in rows, each over
 // its matte colour, with its id below.
-void WriteSheet(const QVector<const assets::PictureEntry*>& entries, const QString& outDir, const QString& file) {
+void WriteSheet(const QVector<const assets::PictureEntry*>& entries, const QString& outDir,
+                const QString& file) {
   const int width = 1400;
   QVector<QPair<QPoint, const assets::PictureEntry*>> places;
   int x = 8, y = 8, rowHeight = 0;
@@ -111,18 +113,24 @@ int main(int argc, char** argv) {
   QString sheet;
   QStringList positional;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("--jobs") && i + 1 < args.size()) jobs = qMax(1, args[++i].toInt());
-    else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i].split(QLatin1Char(','));
-    else if (args[i] == QLatin1String("--png") && i + 1 < args.size()) pngDir = args[++i];
-    else if (args[i] == QLatin1String("--sheet") && i + 1 < args.size()) sheet = args[++i];
-    else positional << args[i];
+    if (args[i] == QLatin1String("--jobs") && i + 1 < args.size())
+      jobs = qMax(1, args[++i].toInt());
+    else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+      only = args[++i].split(QLatin1Char(','));
+    else if (args[i] == QLatin1String("--png") && i + 1 < args.size())
+      pngDir = args[++i];
+    else if (args[i] == QLatin1String("--sheet") && i + 1 < args.size())
+      sheet = args[++i];
+    else
+      positional << args[i];
   }
   if (positional.size() != 2) {
     std::fprintf(stderr, "usage: tc_paint_assets INVENTORY OUTDIR [--jobs N] [--only ID,...] [--png DIR]\n");
     return 2;
   }
   const assets::Inventory inv = assets::ReadInventory(positional[0]);
-  for (const QString& e : inv.errors) std::fprintf(stderr, "%s: %s\n", qPrintable(positional[0]), qPrintable(e));
+  for (const QString& e : inv.errors)
+    std::fprintf(stderr, "%s: %s\n", qPrintable(positional[0]), qPrintable(e));
   if (!inv.errors.isEmpty()) return 1;
 
   LoadFonts();

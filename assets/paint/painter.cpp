@@ -96,7 +96,8 @@ QFont Sans(qreal px, bool bold) {
 QFont FitFont(QFont font, const QString& text, const QSizeF& box, qreal maxPx) {
   for (int px = qRound(maxPx); px > 4; --px) {
     font.setPixelSize(px);
-    const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF r =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
     if (r.width() <= box.width() && r.height() <= box.height()) return font;
   }
   font.setPixelSize(5);
@@ -110,14 +111,18 @@ void OutlinedText(QPainter& p, const QRectF& box, int align, const QString& text
   const qreal lineHeight = fm.height();
   const qreal total = lineHeight * lines.size();
   qreal y = box.top();
-  if (align & Qt::AlignVCenter) y = box.center().y() - total / 2;
-  else if (align & Qt::AlignBottom) y = box.bottom() - total;
+  if (align & Qt::AlignVCenter)
+    y = box.center().y() - total / 2;
+  else if (align & Qt::AlignBottom)
+    y = box.bottom() - total;
   QPainterPath path;
   for (const QString& line : lines) {
     const qreal w = fm.horizontalAdvance(line);
     qreal x = box.left();
-    if (align & Qt::AlignHCenter) x = box.center().x() - w / 2;
-    else if (align & Qt::AlignRight) x = box.right() - w;
+    if (align & Qt::AlignHCenter)
+      x = box.center().x() - w / 2;
+    else if (align & Qt::AlignRight)
+      x = box.right() - w;
     path.addText(QPointF(x, y + fm.ascent()), font, line);
     y += lineHeight;
   }
@@ -133,8 +138,8 @@ void OutlinedText(QPainter& p, const QRectF& box, int align, const QString& text
   p.restore();
 }
 
-void Plate(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom, const QColor& border,
-           qreal borderWidth) {
+void Plate(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom,
+           const QColor& border, qreal borderWidth) {
   p.save();
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, top);

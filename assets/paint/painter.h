@@ -36,15 +36,15 @@ QRgb Matte(const assets::PictureEntry& e);
 
 // Colours of the product.
 namespace colors {
-inline const QColor kFelt(34, 112, 62);        // green table, middle
-inline const QColor kFeltDark(14, 66, 36);     // green table, rim
-inline const QColor kFeltBlue(38, 88, 150);    // blue table, middle
-inline const QColor kFeltBlueDark(16, 44, 92); // blue table, rim
-inline const QColor kPanel(44, 28, 18);        // walnut panels at the top and bottom
+inline const QColor kFelt(34, 112, 62);         // green table, middle
+inline const QColor kFeltDark(14, 66, 36);      // green table, rim
+inline const QColor kFeltBlue(38, 88, 150);     // blue table, middle
+inline const QColor kFeltBlueDark(16, 44, 92);  // blue table, rim
+inline const QColor kPanel(44, 28, 18);         // walnut panels at the top and bottom
 inline const QColor kPanelLight(92, 60, 36);
 inline const QColor kGold(232, 193, 90);
 inline const QColor kGoldDark(150, 108, 34);
-inline const QColor kDialog(28, 34, 46);       // dialog plates
+inline const QColor kDialog(28, 34, 46);  // dialog plates
 inline const QColor kCream(255, 250, 236);
 inline const QColor kRed(200, 24, 32);
 inline const QColor kInk(24, 24, 28);

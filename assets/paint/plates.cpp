@@ -43,8 +43,8 @@ Frames PaintVesko(const assets::PictureEntry& e) {
   Plate(p, r, 8, QColor(70, 46, 26), QColor(36, 22, 12), colors::kGold, 1.5);
   OutlinedText(p, QRectF(0, 6, e.size.width(), 26), Qt::AlignCenter, QStringLiteral("蔚可"), Hei(20, true),
                colors::kGold, QColor(40, 20, 4), 1.5);
-  OutlinedText(p, QRectF(0, 34, e.size.width(), 18), Qt::AlignCenter, QStringLiteral("万能牌"), Hei(12, false),
-               QColor(255, 236, 200), QColor(40, 20, 4), 0.8);
+  OutlinedText(p, QRectF(0, 34, e.size.width(), 18), Qt::AlignCenter, QStringLiteral("万能牌"),
+               Hei(12, false), QColor(255, 236, 200), QColor(40, 20, 4), 0.8);
   p.setPen(QPen(colors::kGoldDark, 1));
   p.setBrush(QColor(16, 60, 34));
   p.drawRoundedRect(QRectF(3, 60, e.size.width() - 6, e.size.height() - 64), 5, 5);
@@ -144,7 +144,8 @@ Frames PaintBird(const assets::PictureEntry& e) {
   for (int i = 0; i < 3; ++i) {
     const qreal y = r.bottom() - 8 - i * 5;
     waves.moveTo(r.left() + 4, y);
-    for (qreal x = r.left() + 4; x <= r.right() - 4; x += 8) waves.quadTo(x + 2, y - 3, x + 4, y), waves.quadTo(x + 6, y + 3, x + 8, y);
+    for (qreal x = r.left() + 4; x <= r.right() - 4; x += 8)
+      waves.quadTo(x + 2, y - 3, x + 4, y), waves.quadTo(x + 6, y + 3, x + 8, y);
   }
   p.setPen(QPen(QColor(220, 240, 255, 160), 1.2));
   p.setBrush(Qt::NoBrush);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <unordered_map>
 
 namespace paint {
@@ -68,10 +68,11 @@ QVector<QRgb> MedianCut(std::vector<Weighted> colors, int maxColors) {
     if (pick < 0) break;
     const Box box = boxes[pick];
     const int c = box.widest;
-    std::sort(colors.begin() + box.begin, colors.begin() + box.end, [c](const Weighted& a, const Weighted& b) {
-      const int ca = Channel(a.rgb, c), cb = Channel(b.rgb, c);
-      return ca != cb ? ca < cb : a.rgb < b.rgb;
-    });
+    std::sort(colors.begin() + box.begin, colors.begin() + box.end,
+              [c](const Weighted& a, const Weighted& b) {
+                const int ca = Channel(a.rgb, c), cb = Channel(b.rgb, c);
+                return ca != cb ? ca < cb : a.rgb < b.rgb;
+              });
     uint64_t half = box.weight / 2, seen = 0;
     int split = box.begin + 1;
     for (int i = box.begin; i < box.end - 1; ++i) {
@@ -136,7 +137,8 @@ IndexedFrames Quantize(const QVector<QImage>& frames, bool transparent, QRgb mat
         const int r = qRed(p) + (qRed(matte) * (255 - a) + 127) / 255;
         const int g = qGreen(p) + (qGreen(matte) * (255 - a) + 127) / 255;
         const int b = qBlue(p) + (qBlue(matte) * (255 - a) + 127) / 255;
-        keys[k] = (uint32_t(std::min(r, 255)) << 16) | (uint32_t(std::min(g, 255)) << 8) | uint32_t(std::min(b, 255));
+        keys[k] = (uint32_t(std::min(r, 255)) << 16) | (uint32_t(std::min(g, 255)) << 8) |
+                  uint32_t(std::min(b, 255));
         ++histogram[keys[k]];
       }
     }

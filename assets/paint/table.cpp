@@ -18,7 +18,8 @@ struct TableColors {
 };
 
 TableColors ColorsFor(const QString& color) {
-  if (color == QLatin1String("blue")) return {colors::kFeltBlue, colors::kFeltBlueDark, colors::kPanel, colors::kPanelLight};
+  if (color == QLatin1String("blue"))
+    return {colors::kFeltBlue, colors::kFeltBlueDark, colors::kPanel, colors::kPanelLight};
   return {colors::kFelt, colors::kFeltDark, colors::kPanel, colors::kPanelLight};
 }
 
@@ -76,8 +77,8 @@ void Watermark(QPainter& p, const TableColors& c, bool flat) {
   p.drawEllipse(centre, 188, 111);
   p.restore();
   QColor text = c.felt.lighter(flat ? 110 : 120);
-  OutlinedText(p, QRectF(centre.x() - 180, centre.y() + 40, 360, 60), Qt::AlignCenter, QStringLiteral("鹤汀纸牌社"),
-               Hei(40, true), text, text, 0);
+  OutlinedText(p, QRectF(centre.x() - 180, centre.y() + 40, 360, 60), Qt::AlignCenter,
+               QStringLiteral("鹤汀纸牌社"), Hei(40, true), text, text, 0);
 }
 
 void Panels(QPainter& p, const TableColors& c, bool flat) {

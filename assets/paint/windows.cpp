@@ -10,7 +10,9 @@ namespace paint {
 namespace {
 
 // "_" stands for a space in inventory values.
-QString Words(const assets::PictureEntry& e, const char* key) { return Str(e, key).replace(QLatin1Char('_'), QLatin1Char(' ')); }
+QString Words(const assets::PictureEntry& e, const char* key) {
+  return Str(e, key).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
 
 void Frame(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, qreal border) {
   // Wooden frame, gold line, then the plate.
@@ -99,10 +101,10 @@ void PaintRecord(QPainter& p, const assets::PictureEntry& e, bool hero) {
   if (hero) {
     CloseGlyph(p, QRectF(618, 1, 20, 16), true);
     CloseGlyph(p, QRectF(640, 1, 16, 16));
-    OutlinedText(p, QRectF(8, 70, 121, 24), Qt::AlignCenter, QStringLiteral("局 数"), Hei(16, true), colors::kGold,
-                 QColor(40, 16, 0), 1);
-    OutlinedText(p, QRectF(8, 344, 121, 33), Qt::AlignCenter, QStringLiteral("总 分"), Hei(18, true), colors::kGold,
-                 QColor(40, 16, 0), 1);
+    OutlinedText(p, QRectF(8, 70, 121, 24), Qt::AlignCenter, QStringLiteral("局 数"), Hei(16, true),
+                 colors::kGold, QColor(40, 16, 0), 1);
+    OutlinedText(p, QRectF(8, 344, 121, 33), Qt::AlignCenter, QStringLiteral("总 分"), Hei(18, true),
+                 colors::kGold, QColor(40, 16, 0), 1);
     p.setPen(QPen(colors::kGoldDark, 1));
     p.setBrush(QColor(0, 0, 0, 60));
     for (int x : {140, 272, 401, 534}) p.drawRoundedRect(QRectF(x - 2, 38, 119, 296), 5, 5);
@@ -191,17 +193,28 @@ Frames PaintWindow(const assets::PictureEntry& e) {
   QPainter p(&img);
   Begin(p);
   const QString kind = Str(e, "kind");
-  if (kind == QLatin1String("question")) PaintQuestion(p, e);
-  else if (kind == QLatin1String("chupai")) PaintChuPai(p, e);
-  else if (kind == QLatin1String("select")) PaintSelect(p, e);
-  else if (kind == QLatin1String("score")) PaintRecord(p, e, false);
-  else if (kind == QLatin1String("hero")) PaintRecord(p, e, true);
-  else if (kind == QLatin1String("info")) PaintInfo(p, e);
-  else if (kind == QLatin1String("hollow")) PaintHollow(p, e);
-  else if (kind == QLatin1String("dialect")) PaintDialectList(p, e);
-  else if (kind == QLatin1String("settings")) PaintSettings(p, e);
-  else if (kind == QLatin1String("tip")) PaintTip(p, e);
-  else return {};
+  if (kind == QLatin1String("question"))
+    PaintQuestion(p, e);
+  else if (kind == QLatin1String("chupai"))
+    PaintChuPai(p, e);
+  else if (kind == QLatin1String("select"))
+    PaintSelect(p, e);
+  else if (kind == QLatin1String("score"))
+    PaintRecord(p, e, false);
+  else if (kind == QLatin1String("hero"))
+    PaintRecord(p, e, true);
+  else if (kind == QLatin1String("info"))
+    PaintInfo(p, e);
+  else if (kind == QLatin1String("hollow"))
+    PaintHollow(p, e);
+  else if (kind == QLatin1String("dialect"))
+    PaintDialectList(p, e);
+  else if (kind == QLatin1String("settings"))
+    PaintSettings(p, e);
+  else if (kind == QLatin1String("tip"))
+    PaintTip(p, e);
+  else
+    return {};
   return {img};
 }
 

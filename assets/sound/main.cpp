@@ -58,7 +58,8 @@ QString MakeSound(const assets::SoundEntry& e, const assets::Inventory& inv, con
 
 QString WriteGbk(const QString& path, const QString& text) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("cannot write %1").arg(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return QStringLiteral("cannot write %1").arg(path);
   const std::string gbk = shared::Utf8ToGbk(text.toStdString());
   if (file.write(gbk.data(), static_cast<qint64>(gbk.size())) != static_cast<qint64>(gbk.size()))
     return QStringLiteral("cannot write %1").arg(path);
@@ -75,16 +76,21 @@ int main(int argc, char** argv) {
   QStringList only;
   QStringList positional;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("--jobs") && i + 1 < args.size()) jobs = qMax(1, args[++i].toInt());
-    else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i].split(QLatin1Char(','));
-    else positional << args[i];
+    if (args[i] == QLatin1String("--jobs") && i + 1 < args.size())
+      jobs = qMax(1, args[++i].toInt());
+    else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+      only = args[++i].split(QLatin1Char(','));
+    else
+      positional << args[i];
   }
   if (positional.size() != 3) {
-    std::fprintf(stderr, "usage: tc_make_sounds INVENTORY COMMON_DIR PROGRAM_DIR [--jobs N] [--only PATH,...]\n");
+    std::fprintf(stderr,
+                 "usage: tc_make_sounds INVENTORY COMMON_DIR PROGRAM_DIR [--jobs N] [--only PATH,...]\n");
     return 2;
   }
   const assets::Inventory inv = assets::ReadInventory(positional[0]);
-  for (const QString& e : inv.errors) std::fprintf(stderr, "%s: %s\n", qPrintable(positional[0]), qPrintable(e));
+  for (const QString& e : inv.errors)
+    std::fprintf(stderr, "%s: %s\n", qPrintable(positional[0]), qPrintable(e));
   if (!inv.errors.isEmpty()) return 1;
   const QString commonDir = positional[1], programDir = positional[2];
   QDir().mkpath(commonDir);
@@ -93,10 +99,14 @@ int main(int argc, char** argv) {
   QStringList failures;
   for (const assets::IniEntry& ini : inv.inis) {
     QString text;
-    if (ini.file == QLatin1String("chat.ini")) text = sound::ChatIni(inv);
-    else if (ini.file == QLatin1String("dialect.ini")) text = sound::DialectIni(inv);
-    else failures << QStringLiteral("no maker for %1").arg(ini.file);
-    if (ini.encoding != QLatin1String("gbk")) failures << QStringLiteral("%1: only gbk is written").arg(ini.file);
+    if (ini.file == QLatin1String("chat.ini"))
+      text = sound::ChatIni(inv);
+    else if (ini.file == QLatin1String("dialect.ini"))
+      text = sound::DialectIni(inv);
+    else
+      failures << QStringLiteral("no maker for %1").arg(ini.file);
+    if (ini.encoding != QLatin1String("gbk"))
+      failures << QStringLiteral("%1: only gbk is written").arg(ini.file);
     if (!text.isEmpty()) {
       const QString error = WriteGbk(programDir + QLatin1Char('/') + ini.file, text);
       if (!error.isEmpty()) failures << error;
@@ -126,7 +136,7 @@ int main(int argc, char** argv) {
   failures.sort();
   for (const QString& f : failures) std::fprintf(stderr, "tc_make_sounds: %s\n", qPrintable(f));
   std::printf("tc_make_sounds: %lld sounds and %lld INI files in %.1f s on %d threads\n",
-              static_cast<long long>(todo.size()), static_cast<long long>(inv.inis.size()), timer.elapsed() / 1000.0,
-              jobs);
+              static_cast<long long>(todo.size()), static_cast<long long>(inv.inis.size()),
+              timer.elapsed() / 1000.0, jobs);
   return failures.isEmpty() ? 0 : 1;
 }

@@ -22,9 +22,7 @@ class Maker {
     return file;
   }
 
-  QString Silence(double seconds) {
-    return Synth({"synth", Num(seconds), "sine", "0", "gain", "-200"});
-  }
+  QString Silence(double seconds) { return Synth({"synth", Num(seconds), "sine", "0", "gain", "-200"}); }
 
   // Parts one after the other.
   QString Join(const QStringList& parts, const QStringList& effects = {}) {
@@ -46,13 +44,13 @@ class Maker {
   // A part delayed by seconds (for chords and echoes).
   QString Delay(const QString& part, double seconds) { return Join({part}, {"pad", Num(seconds), "0"}); }
 
-  // Speech through espeak-ng, brought to the common format.
+  // Speech through espeak-ng (22050 Hz mono 16-bit, the common format).
   QString Say(const QString& voice, int pitch, int speed, const QString& text) {
     const QString raw = Part();
     m_commands.push_back({QStringLiteral("espeak-ng"),
                           {"-v", voice, "-p", QString::number(pitch), "-s", QString::number(speed), "-a", "160", "-w",
                            raw, text}});
-    return Join({raw}, {"highpass", "70", "norm", "-2"});
+    return raw;
   }
 
   void Finish(const QString& part, const QString& out, const QStringList& effects) {
@@ -77,8 +75,8 @@ QString Num(double v) { return Maker::Num(v); }
 
 // A plucked note that dies away over its length.
 QString Pluck(Maker& m, double hz, double seconds, double gain = -3) {
-  return m.Synth({"synth", Num(seconds), "pluck", Num(hz), "fade", "l", "0", Num(seconds), Num(seconds * 0.85), "gain",
-                  Num(gain)});
+  return m.Synth({"synth", Num(seconds), "pluck", Num(hz), "fade", "l", "0", Num(seconds),
+                  Num(seconds * 0.85), "gain", Num(gain)});
 }
 
 QString Notes(Maker& m, const QVector<double>& hz, double each) {
@@ -95,12 +93,14 @@ QString Strum(Maker& m, const QVector<double>& hz, double length) {
 
 QString Knock(Maker& m, double hz) {
   const QString body = m.Synth({"synth", "0.09", "sine", Num(hz), "fade", "l", "0.001", "0.09", "0.085"});
-  const QString click = m.Synth({"synth", "0.02", "brownnoise", "fade", "l", "0", "0.02", "0.018", "gain", "-6"});
+  const QString click =
+      m.Synth({"synth", "0.02", "brownnoise", "fade", "l", "0", "0.02", "0.018", "gain", "-6"});
   return m.Mix({body, click});
 }
 
 QString Beep(Maker& m, const QString& wave, double hz, double seconds) {
-  return m.Synth({"synth", Num(seconds), wave, Num(hz), "fade", "t", "0.005", Num(seconds), "0.02", "gain", "-8"});
+  return m.Synth(
+      {"synth", Num(seconds), wave, Num(hz), "fade", "t", "0.005", Num(seconds), "0.02", "gain", "-8"});
 }
 
 // The effects by kind; each returns its last part.
@@ -108,14 +108,17 @@ QString Effect(Maker& m, const QString& kind, QString* error) {
   if (kind == QLatin1String("tick"))
     return m.Synth({"synth", "0.06", "sine", "1250", "fade", "l", "0", "0.06", "0.058"});
   if (kind == QLatin1String("deal"))
-    return m.Synth({"synth", "0.18", "pinknoise", "band", "3500", "3000", "fade", "h", "0.02", "0.18", "0.14"});
+    return m.Synth(
+        {"synth", "0.18", "pinknoise", "band", "3500", "3000", "fade", "h", "0.02", "0.18", "0.14"});
   if (kind == QLatin1String("raise"))
-    return m.Synth({"synth", "0.035", "whitenoise", "highpass", "3000", "fade", "l", "0.001", "0.035", "0.03"});
+    return m.Synth(
+        {"synth", "0.035", "whitenoise", "highpass", "3000", "fade", "l", "0.001", "0.035", "0.03"});
   if (kind == QLatin1String("lower"))
     return m.Synth({"synth", "0.05", "brownnoise", "lowpass", "1500", "fade", "l", "0.001", "0.05", "0.045",
                     "gain", "-4"});
   if (kind == QLatin1String("slap")) {
-    const QString snap = m.Synth({"synth", "0.12", "whitenoise", "lowpass", "3000", "fade", "l", "0.002", "0.12", "0.11"});
+    const QString snap =
+        m.Synth({"synth", "0.12", "whitenoise", "lowpass", "3000", "fade", "l", "0.002", "0.12", "0.11"});
     const QString thump = m.Synth({"synth", "0.1", "sine", "110", "fade", "l", "0.002", "0.1", "0.09"});
     return m.Mix({snap, thump});
   }
@@ -128,19 +131,21 @@ QString Effect(Maker& m, const QString& kind, QString* error) {
     return m.Join({run, chord}, {"reverb", "35"});
   }
   if (kind == QLatin1String("run")) return Notes(m, {523.25, 587.33, 659.26, 783.99, 880.0}, 0.085);
-  if (kind == QLatin1String("pairs")) return Notes(m, {523.25, 523.25, 659.26, 659.26, 783.99, 783.99}, 0.075);
+  if (kind == QLatin1String("pairs"))
+    return Notes(m, {523.25, 523.25, 659.26, 659.26, 783.99, 783.99}, 0.075);
   if (kind == QLatin1String("triple")) return Strum(m, {261.63, 329.63, 392.0}, 0.5);
   if (kind == QLatin1String("four")) return Strum(m, {261.63, 329.63, 392.0, 523.25}, 0.5);
   if (kind == QLatin1String("plane")) {
-    const QString air = m.Synth({"synth", "1.1", "pinknoise", "band", "900", "800", "fade", "h", "0.5", "1.1", "0.6"});
-    const QString engine = m.Synth({"synth", "1.1", "sawtooth", "140:90", "lowpass", "600", "fade", "h", "0.5", "1.1",
-                                    "0.6", "gain", "-10"});
+    const QString air =
+        m.Synth({"synth", "1.1", "pinknoise", "band", "900", "800", "fade", "h", "0.5", "1.1", "0.6"});
+    const QString engine = m.Synth({"synth", "1.1", "sawtooth", "140:90", "lowpass", "600", "fade", "h",
+                                    "0.5", "1.1", "0.6", "gain", "-10"});
     return m.Mix({air, engine});
   }
   if (kind == QLatin1String("boom")) {
     const QString crack = m.Synth({"synth", "0.12", "whitenoise", "fade", "l", "0", "0.12", "0.11"});
-    const QString rumble = m.Synth({"synth", "1.6", "brownnoise", "lowpass", "300", "overdrive", "12", "fade", "l",
-                                    "0.005", "1.6", "1.5"});
+    const QString rumble = m.Synth({"synth", "1.6", "brownnoise", "lowpass", "300", "overdrive", "12", "fade",
+                                    "l", "0.005", "1.6", "1.5"});
     return m.Mix({crack, rumble});
   }
   if (kind == QLatin1String("siren")) {
@@ -159,9 +164,9 @@ QString Effect(Maker& m, const QString& kind, QString* error) {
 // The background music: a pentatonic tune on plucked strings over a bass,
 // 64 eighths of 0.3 s; "-" holds the note before it.
 QString Music(Maker& m) {
-  const QHash<QString, double> hz{{"E2", 82.41}, {"G2", 98.0},   {"C3", 130.81}, {"D3", 146.83}, {"D4", 293.66},
-                                  {"E4", 329.63}, {"G4", 392.0}, {"A4", 440.0},  {"B4", 493.88}, {"D5", 587.33},
-                                  {"E5", 659.26}, {"G5", 783.99}};
+  const QHash<QString, double> hz{{"E2", 82.41},  {"G2", 98.0},   {"C3", 130.81}, {"D3", 146.83},
+                                  {"D4", 293.66}, {"E4", 329.63}, {"G4", 392.0},  {"A4", 440.0},
+                                  {"B4", 493.88}, {"D5", 587.33}, {"E5", 659.26}, {"G5", 783.99}};
   const QString tune =
       "E5 D5 B4 D5 E5 - G5 E5 D5 B4 A4 B4 D5 - - - "
       "B4 A4 G4 A4 B4 - D5 B4 A4 G4 E4 G4 A4 - - - "
@@ -225,15 +230,20 @@ QVector<Command> Recipe(const assets::SoundEntry& e, const assets::Inventory& in
       finish = {"norm", "-8"};
   } else if (e.generator == QLatin1String("call")) {
     const QString bed = Effect(m, Param(e, "bed"), error);
-    const QString word = Speak(m, inv, IntParam(e, "voice", 2), IntParam(e, "sex", 0), mandarin, Param(e, "say"), error);
-    if (error->isEmpty()) last = m.Join({bed, m.Silence(0.04), word});
+    const QString word =
+        Speak(m, inv, IntParam(e, "voice", 2), IntParam(e, "sex", 0), mandarin, Param(e, "say"), error);
+    if (error->isEmpty()) last = m.Join({bed, m.Silence(0.04), m.Join({word}, {"highpass", "70", "norm", "-2"})});
   } else if (e.generator == QLatin1String("line")) {
+    finish = {"highpass", "70", "norm", "-3"};
     last = Speak(m, inv, IntParam(e, "voice", 0), IntParam(e, "sex", -1), mandarin, Param(e, "say"), error);
   } else if (e.generator == QLatin1String("phrase")) {
+    finish = {"highpass", "70", "norm", "-3"};
     const assets::PhraseEntry* ph = inv.FindPhrase(IntParam(e, "list", 0), IntParam(e, "no", 0));
     const assets::DialectEntry* d = inv.FindDialect(IntParam(e, "dialect", 0));
-    if (!ph) *error = QStringLiteral("no such phrase");
-    else if (!d) *error = QStringLiteral("no such dialect");
+    if (!ph)
+      *error = QStringLiteral("no such phrase");
+    else if (!d)
+      *error = QStringLiteral("no such dialect");
     else
       last = Speak(m, inv, IntParam(e, "voice", 0), IntParam(e, "sex", -1), d->espeakVoice,
                    d->espeakVoice == mandarin ? ph->pinyin : ph->cantonese, error);
@@ -259,10 +269,12 @@ QString ChatIni(const assets::Inventory& inv) {
 QString DialectIni(const assets::Inventory& inv) {
   QStringList lines;
   lines << QStringLiteral("[dialect1]") << QStringLiteral("num=%1").arg(inv.dialects.size());
-  for (int i = 0; i < inv.dialects.size(); ++i) lines << QStringLiteral("%1=%2").arg(i + 1).arg(inv.dialects[i].name);
+  for (int i = 0; i < inv.dialects.size(); ++i)
+    lines << QStringLiteral("%1=%2").arg(i + 1).arg(inv.dialects[i].name);
   lines << QStringLiteral("[default]") << QStringLiteral("num=1");
   lines << QStringLiteral("[dialect2]") << QStringLiteral("num=%1").arg(inv.dialects.size());
-  for (int i = 0; i < inv.dialects.size(); ++i) lines << QStringLiteral("%1=%2").arg(i + 1).arg(inv.dialects[i].code);
+  for (int i = 0; i < inv.dialects.size(); ++i)
+    lines << QStringLiteral("%1=%2").arg(i + 1).arg(inv.dialects[i].code);
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 

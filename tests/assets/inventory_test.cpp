@@ -48,14 +48,14 @@ TEST(Inventory, ReadsWithoutErrors) {
 }
 
 TEST(Inventory, ReportsMalformedLinesWithTheirNumbers) {
-  const assets::Inventory inv = assets::ParseInventory(QStringLiteral(
-      "# comment\n"
-      "gif 12 full 10x10 1 - - opaque card | fine\n"
-      "gif 012 full 10x10 1 - - opaque card | padded number\n"
-      "gif 13 full 10x10 2 - - opaque card | animation without a delay\n"
-      "wav ../x.wav 22050/1/16 fx | outside the common folder\n"
-      "gif 12 full 10x10 1 - - opaque card | twice\n"
-      "sprite 1 | unknown kind\n"));
+  const assets::Inventory inv = assets::ParseInventory(
+      QStringLiteral("# comment\n"
+                     "gif 12 full 10x10 1 - - opaque card | fine\n"
+                     "gif 012 full 10x10 1 - - opaque card | padded number\n"
+                     "gif 13 full 10x10 2 - - opaque card | animation without a delay\n"
+                     "wav ../x.wav 22050/1/16 fx | outside the common folder\n"
+                     "gif 12 full 10x10 1 - - opaque card | twice\n"
+                     "sprite 1 | unknown kind\n"));
   EXPECT_EQ(inv.pictures.size(), 1);
   ASSERT_EQ(inv.errors.size(), 5);
   EXPECT_TRUE(inv.errors[0].startsWith(QStringLiteral("line 3:")));
@@ -83,15 +83,17 @@ TEST(Inventory, EveryDialectHasAVoiceForEveryPhraseAndVoice) {
   EXPECT_EQ(inv.dialects.first().code, 10);
   EXPECT_EQ(inv.dialects.first().name, QStringLiteral("普通话"));
   for (const auto& d : inv.dialects) {
-    const QString folder = d.code == 10 ? QStringLiteral("pk") : QStringLiteral("%1").arg(d.code, 4, 10, QLatin1Char('0'));
+    const QString folder =
+        d.code == 10 ? QStringLiteral("pk") : QStringLiteral("%1").arg(d.code, 4, 10, QLatin1Char('0'));
     EXPECT_EQ(d.folder, folder) << "dialect " << d.code;
     for (const auto& p : inv.phrases)
       for (int v = 1; v <= 4; ++v)
         for (int sex = 0; sex <= 1; ++sex) {
           const QString path = folder + QStringLiteral("/v") + QString::number(v) + QLatin1Char('0') +
-                               QString::number(sex) + QStringLiteral("%1%2.wav")
-                                                          .arg(p.list, 2, 10, QLatin1Char('0'))
-                                                          .arg(p.number, 2, 10, QLatin1Char('0'));
+                               QString::number(sex) +
+                               QStringLiteral("%1%2.wav")
+                                   .arg(p.list, 2, 10, QLatin1Char('0'))
+                                   .arg(p.number, 2, 10, QLatin1Char('0'));
           EXPECT_TRUE(HasSound(path)) << path.toStdString();
         }
   }
@@ -103,7 +105,8 @@ TEST(Inventory, QuickPhraseListsAreNumberedWithoutGaps) {
     for (const auto& p : TheInventory().phrases)
       if (p.list == list) ++count;
     EXPECT_GT(count, 0) << "list " << list;
-    for (int no = 1; no <= count; ++no) EXPECT_NE(TheInventory().FindPhrase(list, no), nullptr) << list << "/" << no;
+    for (int no = 1; no <= count; ++no)
+      EXPECT_NE(TheInventory().FindPhrase(list, no), nullptr) << list << "/" << no;
   }
 }
 

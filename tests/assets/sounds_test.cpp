@@ -73,7 +73,8 @@ TEST(Sounds, DefaultChatIniHoldsTheQuickPhrases) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("[Phrase1]\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("[Phrase2]\r\n")));
   for (const auto& p : TheInventory().phrases)
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n%1=%2\r\n").arg(p.number).arg(p.text))) << p.text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n%1=%2\r\n").arg(p.number).arg(p.text)))
+        << p.text.toStdString();
   EXPECT_FALSE(text.contains(QLatin1Char('?')));  // every character has a GBK code
 }
 

@@ -33,8 +33,10 @@ QVector<int> TableNumbers(bool full) {
   QVector<int> v;
   for (int s = 0; s < 4; ++s)
     for (int r = 3; r <= 15; ++r) {
-      if (full) v << r + 16 * s;
-      else v << (r == 14 ? 301 + 13 * s : r == 15 ? 302 + 13 * s : 300 + 13 * s + r);
+      if (full)
+        v << r + 16 * s;
+      else
+        v << (r == 14 ? 301 + 13 * s : r == 15 ? 302 + 13 * s : 300 + 13 * s + r);
       v << 927 + 13 * s + r;  // small cards
     }
   v << (full ? 16 : 353) << (full ? 17 : 354) << 18 << 982 << 983;
@@ -59,8 +61,8 @@ QVector<int> TableNumbers(bool full) {
 
 // Numbers that single routines load by themselves, at either scale.
 QVector<int> FixedNumbers() {
-  QVector<int> v{196, 197, 198, 201, 202, 203, 204, 600, 601, 876, 877, 840, 896, 852, 854, 856, 857,
-                 858, 859, 880, 881, 921, 922, 923, 924};
+  QVector<int> v{196, 197, 198, 201, 202, 203, 204, 600, 601, 876, 877, 840, 896,
+                 852, 854, 856, 857, 858, 859, 880, 881, 921, 922, 923, 924};
   Range(v, 410, 413);
   Range(v, 516, 523);
   Range(v, 890, 895);
