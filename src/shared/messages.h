@@ -1,6 +1,7 @@
 #pragma once
 // Message numbers of the game protocol (byte 3 of a frame). The same number
 // can mean different things in the two directions.
+#include <cstddef>
 #include <cstdint>
 
 namespace shared {

@@ -10,7 +10,9 @@
 #include "settlement/record_windows.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
+#include "startup/lobby_messages.h"
 #include "startup/notice_dialog.h"
+#include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 
@@ -167,6 +169,19 @@ void DisconnectAndReset() {
   g_nRecvRead = g_nRecvWrite = g_nSendRead = g_nSendWrite = 0;
   g_nSeatedCount = 0;
   ShowNoticeDialog();
+}
+
+void ClearLeftTable() {
+  g_bTableReset = false;
+  TearDownTable();
+  table_view::ResetSeatHands();
+  table_view::ResetTableForNewHand();
+}
+
+void ReturnToLobby() {
+  if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+  MainForm->SetWindowState(table_window::vbMinimized);
+  table_window::RestoreLobbyWindow();
 }
 
 }  // namespace startup

@@ -16,4 +16,11 @@ void TearDownTable();
 // the notice dialog (its text set by the caller) shown over the table.
 void DisconnectAndReset();
 
+// After a table was left: the table display and the seats reset for the next
+// one (g_bTableReset cleared, TearDownTable, the seat and table resets).
+void ClearLeftTable();
+// Minimises the table window and restores the lobby window; with the lobby
+// window gone the program ends at once.
+void ReturnToLobby();
+
 }  // namespace startup

@@ -60,24 +60,15 @@ void SendSection() {
     if (!HoldItemFrame(frame)) {
       MainForm->Winsock1->SendData(Bytes(frame));
       // The leave form of the ready message: back to the lobby.
-      if (frame.MsgNo() == MsgReady && frame[15] == 0) {
-        if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
-        MainForm->SetWindowState(table_window::vbMinimized);
-        table_window::RestoreLobbyWindow();
-      }
+      if (frame.MsgNo() == MsgReady && frame[15] == 0) ReturnToLobby();
     }
   }
   g_vSendTicks = 0;
 }
 
 void GiveTableUp() {
-  if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
-  MainForm->SetWindowState(table_window::vbMinimized);
-  table_window::RestoreLobbyWindow();
-  g_bTableReset = false;
-  TearDownTable();
-  table_view::ResetSeatHands();
-  table_view::ResetTableForNewHand();
+  ReturnToLobby();
+  ClearLeftTable();
 }
 
 void ReceiveSection() {

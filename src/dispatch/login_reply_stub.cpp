@@ -1,8 +1,0 @@
-#include "dispatch/branches.h"
-
-namespace dispatch {
-
-// Until the table window lands the login reply does nothing.
-void OnLoginReply(shared::MessageFrame&) {}
-
-}  // namespace dispatch
