@@ -9,7 +9,8 @@ function(tc_library name)
 endfunction()
 
 # tc_test(name SOURCES ... LIBS ...): a GoogleTest program, each TEST run by CTest
-# headless. tests/support provides main().
+# headless. tests/support provides main(), which also sets the environment
+# the tests need (CTest's ENVIRONMENT list does not survive test discovery).
 function(tc_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -18,8 +19,7 @@ function(tc_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;TABLECLIENT_BUILD_DIR=${CMAKE_BINARY_DIR}"
-               TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
 endfunction()
 
 # tc_fuzz(name SOURCE file LIBS ... CORPUS dir): a libFuzzer target when

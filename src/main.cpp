@@ -1,12 +1,29 @@
 // The table client: started by the lobby with its command line.
 #include <QApplication>
-#include <QWidget>
+
+#include "assets/assets.h"
+#include "platform/fonts.h"
+#include "platform/qt_host.h"
+#include "platform/qt_lobby_link.h"
+#include "platform/qt_web_pane.h"
+#include "startup/form_load.h"
+#include "table_window/web_browser.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("鹤汀纸牌社"));
-  window.resize(1040, 796);
-  window.show();
+  // The table window stays when other windows close, and minimised between tables.
+  app.setQuitOnLastWindowClosed(false);
+  InitAssets();
+  platform::InstallFontSubstitutions();
+
+  platform::QtHost host;
+  platform::SetHost(&host);
+  platform::QtLobbyLink lobby;
+  platform::SetLobbyLink(&lobby);
+  host.OnEndProgram([&lobby] { lobby.Flush(); });
+  table_window::SetWebPaneFactory([] { return std::make_unique<platform::QtWebPane>(); });
+
+  startup::CreateWindows();
+  startup::Form_Load();
   return app.exec();
 }

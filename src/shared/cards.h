@@ -82,6 +82,9 @@ struct PlayReading {
   static constexpr int kFirstCardRow = 4;
   static constexpr int kCardRows = 21;
   std::array<int16_t, kRows> rows{};
+  // The rank a fourth wild card stands for: the column has rows for three,
+  // and the first card row must keep the first card's rank.
+  int16_t fourthWildRank = 0;
 
   int16_t ComboType() const { return rows[0]; }
 };

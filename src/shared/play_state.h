@@ -11,9 +11,9 @@ namespace shared {
 
 struct PlayState {
   // The play to beat (the last play of another seat in this trick).
-  int16_t vLastPlayType = 0;                  // CombinationType to follow; 0 = the local player leads
-  int16_t nLastPlayCount = 0;                 // its number of cards
-  std::array<int32_t, 20> anLastPlayCards{};  // its card codes, wild cards carrying the rank they stand for
+  int16_t vLastPlayType = 0;                   // CombinationType to follow; 0 = the local player leads
+  int16_t nLastPlayCount = 0;                  // its number of cards
+  std::array<CardCode, 20> anLastPlayCards{};  // its card codes, wild cards carrying the rank they stand for
 
   // Hint state, cleared whenever the own turn opens.
   bool bHintsBuilt = false;
@@ -52,7 +52,7 @@ extern PlayState g_playState;
 
 inline int16_t& g_vLastPlayType = g_playState.vLastPlayType;
 inline int16_t& g_nLastPlayCount = g_playState.nLastPlayCount;
-inline std::array<int32_t, 20>& g_anLastPlayCards = g_playState.anLastPlayCards;
+inline std::array<CardCode, 20>& g_anLastPlayCards = g_playState.anLastPlayCards;
 inline bool& g_bHintsBuilt = g_playState.bHintsBuilt;
 inline int16_t& g_nHintCursor = g_playState.nHintCursor;
 inline int16_t& g_nLeadHintCursor = g_playState.nLeadHintCursor;

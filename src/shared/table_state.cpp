@@ -6,6 +6,8 @@ ConnectionState g_connectionState;
 SeatState g_seatState;
 PlayState g_playState;
 DisplayState g_displayState;
+NetState g_netState;
+FlowState g_flowState;
 PictureTables g_pictureTables;
 TableWindowState g_windowState;
 
@@ -14,6 +16,8 @@ void ResetTableState() {
   g_seatState = SeatState{};
   g_playState = PlayState{};
   g_displayState = DisplayState{};
+  g_netState = NetState{};
+  g_flowState = FlowState{};
   g_pictureTables = PictureTables{};
   g_windowState = TableWindowState{};
 }

@@ -4,6 +4,8 @@
 // start value is the struct's default, so ResetTableState cannot miss one.
 #include "shared/connection_state.h"
 #include "shared/display_state.h"
+#include "shared/flow_state.h"
+#include "shared/net_state.h"
 #include "shared/picture_tables.h"
 #include "shared/play_state.h"
 #include "shared/seat_state.h"

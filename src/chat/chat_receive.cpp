@@ -1,0 +1,7 @@
+#include "chat/chat_receive.h"
+
+namespace chat {
+
+void ShowChatMessage(const shared::MessageFrame&) {}
+
+}  // namespace chat

@@ -1,0 +1,99 @@
+#include <QLatin1String>
+
+#include "dispatch/branches.h"
+#include "platform/host.h"
+#include "shared/table_state.h"
+#include "startup/exit_dialog.h"
+#include "startup/lobby_messages.h"
+#include "startup/notice_dialog.h"
+#include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
+
+#ifndef TABLECLIENT_OPERATOR_SITE
+#define TABLECLIENT_OPERATOR_SITE ""
+#endif
+
+namespace dispatch {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+// The login reply:
+//   offset  width  meaning
+//   11      1      seconds the countdowns return to (accepted only)
+//   15      1      1 accepted, 2 game start failed, other: verification error
+//   16      100    advertisement address, single-byte text up to the first 0
+constexpr size_t kTurnResetOffset = 11;
+constexpr size_t kResultOffset = 15;
+constexpr size_t kAdUrlOffset = 16;
+constexpr size_t kAdUrlWidth = 100;
+constexpr uint8_t kAccepted = 1;
+constexpr uint8_t kGameStartFailed = 2;
+constexpr int kKeepAliveIntervalMs = 5000;
+constexpr int16_t kFastCountdownReset = 2;
+
+// The operator's web site named in the welcome line; a build setting.
+const QString kOperatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
+
+void ResetSessionFlags() {
+  MainForm->TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  MainForm->TimerKeepAlive.SetEnabled(true);
+  g_bHoldItem129 = g_bHoldItem386 = false;
+  g_abyHeldItem129 = MessageFrame();
+  g_abyHeldItem386 = MessageFrame();
+  g_bResultPending = false;
+  g_bHandDealt = false;
+  g_bTimeLimit = true;
+  g_bBossKeyHidden = false;
+  g_bLoginSent = false;
+}
+
+void Accept(const MessageFrame& frame) {
+  auto& form = *MainForm;
+  g_bLoggedIn = true;
+  startup::frmExit->hide();
+  startup::frmOtherExit->hide();
+  g_bLeaving = false;
+  form.Sysmsg[1].Clear();
+  if (form.Sysmsg[0].ListCount() == 0 || form.Sysmsg[0].List(0).isEmpty())
+    form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
+  form.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + kOperatorSite);
+  g_nChatTarget = 0;
+  g_sChatPrefix.clear();
+  form.Chat.SetText(QString());
+  for (int i = 1; i <= 4; ++i) g_abVoiceTaken[i] = false;
+  startup::PostToLobby(startup::LobbyTableConnected);
+  g_nTimeoutLimit = 2;
+  g_bReconnectAllowed = true;
+  g_nCountdownReset = frame[kTurnResetOffset];
+  if (g_bFastTurn) g_nCountdownReset = kFastCountdownReset;
+  const QString address = QLatin1String(frame.Text(kAdUrlOffset, kAdUrlWidth).c_str());
+  if (!address.isEmpty()) {
+    form.WebBrowser1.Navigate(address);
+    form.WebBrowser1.SetVisible(true);
+    g_sShuffleAdUrl = address + QStringLiteral(".gamead");
+  }
+}
+
+[[noreturn]] void Refuse(const QString& reason) {
+  startup::PostToLobby(startup::LobbyTableNotConnected);
+  MainForm->Sysmsg[0].Clear();
+  MainForm->Sysmsg[0].AddItem(reason);
+  table_window::RestoreLobbyWindow();
+  platform::CurrentHost().EndProgram();
+}
+
+}  // namespace
+
+void OnLoginReply(MessageFrame& frame) {
+  ResetSessionFlags();
+  switch (frame[kResultOffset]) {
+    case kAccepted: return Accept(frame);
+    case kGameStartFailed: Refuse(QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
+    default: Refuse(QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+  }
+}
+
+}  // namespace dispatch

@@ -1,0 +1,149 @@
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/profile_text.h"
+#include "shared/gbk.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class FileRead { Read, Missing, Failed };
+
+// Reads the whole file; mode gets its permission bits.
+FileRead ReadWholeFile(const fs::path& path, std::string& bytes, mode_t& mode) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileRead::Failed;
+  }
+  mode = st.st_mode & 07777;
+  bytes.clear();
+  char chunk[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return FileRead::Failed;
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return FileRead::Read;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// A new, empty file beside target that no one else has; -1 when the folder
+// cannot take one. Created with 0666, so the umask applies as to any new file.
+int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
+  static unsigned counter = 0;
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string suffix = std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<unsigned long long>(ticks) % 1000000007ULL) + "-" +
+                               std::to_string(++counter);
+    temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Replaces the file's contents in one step: write a temporary file in the same
+// folder, flush it to the disk, rename it over the file. Either the old or the
+// new contents survive a crash; a failure leaves the old file untouched.
+bool ReplaceFileContents(const fs::path& path, std::string_view bytes, std::optional<mode_t> keepMode) {
+  std::error_code ec;
+  fs::path target = path;
+  if (fs::is_symlink(path, ec)) {  // write where the link points, keep the link
+    target = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+  }
+  if (target.parent_path().empty()) target = fs::path(".") / target;
+
+  fs::path temporary;
+  const int fd = CreateTemporaryBeside(target, temporary);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && keepMode) ok = ::fchmod(fd, *keepMode) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // Make the rename itself durable; the new contents are in place either way.
+  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+std::string_view WithoutTrailingSpaces(std::string_view s) {
+  s = s.substr(0, s.find('\0'));
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                               char* buffer, size_t size, const std::filesystem::path& fileName) {
+  if (size == 0) return 0;  // no room even for the NUL
+  std::string bytes;
+  mode_t mode = 0;
+  std::optional<std::string_view> value;
+  if (!fileName.empty() && ReadWholeFile(fileName, bytes, mode) == FileRead::Read)
+    value = FindProfileValue(bytes, section, key);
+  const std::string_view copied =
+      shared::GbkPrefix(value ? *value : WithoutTrailingSpaces(defaultValue), size - 1);
+  std::memcpy(buffer, copied.data(), copied.size());
+  buffer[copied.size()] = '\0';
+  return copied.size();
+}
+
+bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, const std::filesystem::path& fileName) {
+  if (fileName.empty()) return false;
+  std::string old;
+  mode_t mode = 0;
+  const FileRead read = ReadWholeFile(fileName, old, mode);
+  if (read == FileRead::Failed) return false;  // never replace what could not be read
+  const std::optional<std::string> edited = EditProfileText(old, section, key, value);
+  if (!edited) return false;
+  const bool deleting = !key || !value;
+  if (read == FileRead::Missing && deleting) return true;  // nothing to delete; no file is created
+  if (read == FileRead::Read && *edited == old) return true;
+  return ReplaceFileContents(fileName, *edited,
+                             read == FileRead::Read ? std::optional<mode_t>(mode) : std::nullopt);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// Stand-ins for GetPrivateProfileStringA and WritePrivateProfileStringA: the
+// INI files next to the program, read and written key by key with the Windows
+// semantics of profile_text.h. Files, names and values are GBK bytes; paths are
+// native file paths.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// Copies the value of key in section of the file (or defaultValue, without its
+// trailing spaces, when the file, the section or the key is missing) to buffer
+// and ends it with a NUL; the rest of buffer is left alone. A value longer than
+// size - 1 bytes is cut there, or one byte earlier where the cut would split a
+// double-byte character. Returns the bytes copied, without the NUL [0, size-1].
+size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                               char* buffer, size_t size, const std::filesystem::path& fileName);
+
+// Writes value under key in section (creating the file and the section when
+// missing), deletes the key (no value) or deletes the whole section (no key);
+// see EditProfileText. The file is replaced whole through a temporary file in
+// its folder, so a crash or a failed write leaves the old file as it was.
+// Returns false when nothing could be written (folder missing or read-only,
+// file unreadable, disk full, a name that cannot be written).
+bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, const std::filesystem::path& fileName);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "settings/dialect_list.h"
+
+namespace settings {
+
+void MarkChosenDialect(int) {}
+
+}  // namespace settings

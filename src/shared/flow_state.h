@@ -1,0 +1,55 @@
+#pragma once
+// The flow of a hand at the table: clocks, bids, chat gates, the seat-change
+// banner, the totals and the item plug-in's state. Written by the dispatcher,
+// the clocks, the turn and the leaving roads.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace shared {
+
+struct FlowState {
+  bool vTurnClockOn = false;         // the turn clock runs
+  bool vWaitClockOn = false;         // the bid and ready clock runs
+  bool bMyBid = false;               // the bid and ready clock is the own bid
+  bool bTimeLimit = false;           // turns are timed (set by every login reply)
+  int16_t nTimeoutLimit = 0;         // own expiries in a row that press the boss key; 0 never
+  bool bDealHandled = false;         // this hand's deal was taken; the next one is ignored
+  bool bChatAllowed = false;         // the chat rate limit lets the next line out
+  int16_t nChatTarget = 0;           // relative seat of a private chat; 0 public
+  QString sChatPrefix;               // the private-chat prefix in the chat entry
+  std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
+
+  // The seat-change banner.
+  bool bSeatChangeRequested = false;
+  bool bShufflePending = false;
+  bool bShuffleShown = false;
+  int16_t nShuffleTextIndex = 0;     // 0..3
+  std::array<QString, 4> asShuffleTexts;
+  QString sShuffleAdUrl;             // the banner's page: the login reply's address + ".gamead"
+  std::array<QString, 3> asSeatNames;
+
+  int16_t nItemDllState = 0;         // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
+};
+extern FlowState g_flowState;
+
+inline bool& g_vTurnClockOn = g_flowState.vTurnClockOn;
+inline bool& g_vWaitClockOn = g_flowState.vWaitClockOn;
+inline bool& g_bMyBid = g_flowState.bMyBid;
+inline bool& g_bTimeLimit = g_flowState.bTimeLimit;
+inline int16_t& g_nTimeoutLimit = g_flowState.nTimeoutLimit;
+inline bool& g_bDealHandled = g_flowState.bDealHandled;
+inline bool& g_bChatAllowed = g_flowState.bChatAllowed;
+inline int16_t& g_nChatTarget = g_flowState.nChatTarget;
+inline QString& g_sChatPrefix = g_flowState.sChatPrefix;
+inline std::array<double, 4>& g_adHeroTotal = g_flowState.adHeroTotal;
+inline bool& g_bSeatChangeRequested = g_flowState.bSeatChangeRequested;
+inline bool& g_bShufflePending = g_flowState.bShufflePending;
+inline bool& g_bShuffleShown = g_flowState.bShuffleShown;
+inline int16_t& g_nShuffleTextIndex = g_flowState.nShuffleTextIndex;
+inline std::array<QString, 4>& g_asShuffleTexts = g_flowState.asShuffleTexts;
+inline QString& g_sShuffleAdUrl = g_flowState.sShuffleAdUrl;
+inline std::array<QString, 3>& g_asSeatNames = g_flowState.asSeatNames;
+inline int16_t& g_nItemDllState = g_flowState.nItemDllState;
+
+}  // namespace shared

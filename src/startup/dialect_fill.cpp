@@ -1,0 +1,97 @@
+#include "startup/dialect_fill.h"
+
+#include <QFile>
+
+#include "platform/host.h"
+#include "settings/dialect_list.h"
+#include "shared/table_state.h"
+#include "shared/vb_number.h"
+#include "table_window/ini_file.h"
+#include "table_window/main_form.h"
+
+namespace startup {
+
+using namespace shared;
+
+namespace {
+
+constexpr size_t kDialectOffset = 8;
+
+void ShowProblem(const QString& text) {
+  auto& line = table_window::MainForm->Sysmsg[0];
+  line.Clear();
+  line.AddItem(text);
+}
+
+// A number read from the file; a text that is no usable number gives
+// fallback (the code of a missing dialect key is 普通话's).
+int32_t WholeNumber(const QString& text, int32_t fallback) {
+  const auto v = ParseNumber(text.toStdString());
+  if (!v || *v < -2147483648.0 || *v > 2147483647.0) return fallback;
+  return static_cast<int32_t>(RoundHalfEven(*v));
+}
+
+// The code the file names; sets g_sDialectIni to it when it is consistent.
+int32_t ReadDialectFile(const QString& path) {
+  table_window::classIniFile ini;
+  ini.INIFileName(path);
+  const int32_t chosen = WholeNumber(ini.GetIniKey(QStringLiteral("default"), QStringLiteral("num")), 0);
+  const int32_t count = WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QStringLiteral("num")), 0);
+  if (chosen > count) {
+    ShowProblem(QStringLiteral("文件出错，方言使用普通话"));
+    return kDefaultDialectCode;
+  }
+  settings::MarkChosenDialect(chosen - 1);
+  g_sDialectIni = path;
+  return WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QString::number(chosen)), kDefaultDialectCode);
+}
+
+// Whether a file can be created in the program folder.
+bool FolderWritable(const QString& folder) {
+  const QString probe = folder + QStringLiteral("/test.ini");
+  QFile::remove(probe);
+  QFile file(probe);
+  const bool created = file.open(QIODevice::WriteOnly) && QFile::exists(probe);
+  file.close();
+  QFile::remove(probe);
+  return created;
+}
+
+int32_t FirstLogin(const QString& folder, const QString& perUser) {
+  if (!FolderWritable(folder)) {
+    ShowProblem(QStringLiteral("电脑用户没有权限建立文件保存信息！"));
+    return kDefaultDialectCode;
+  }
+  const QString templ = folder + QStringLiteral("/dialect.ini");
+  if (!QFile::exists(templ)) {
+    ShowProblem(QStringLiteral("文件丢失，无法读取用户信息。"));
+    return kDefaultDialectCode;
+  }
+  QFile::copy(templ, perUser);
+  g_sDialectIni = perUser;
+  return kDefaultDialectCode;  // the copy is read at the next login
+}
+
+int32_t DialectCode() {
+  const QString& account = g_atSeatHand[0].account;
+  if (account.isEmpty()) {
+    if (!g_sDialectIni.isEmpty() && QFile::exists(g_sDialectIni)) return ReadDialectFile(g_sDialectIni);
+    return kDefaultDialectCode;
+  }
+  if (!AccountIsPlainFileName(account)) return kDefaultDialectCode;
+  const QString folder = platform::CurrentHost().ProgramFolder();
+  const QString perUser = folder + QLatin1Char('/') + account + QStringLiteral("_dialect.ini");
+  return QFile::exists(perUser) ? ReadDialectFile(perUser) : FirstLogin(folder, perUser);
+}
+
+}  // namespace
+
+bool AccountIsPlainFileName(const QString& account) {
+  for (const QChar c : account)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QChar(0)) return false;
+  return !account.contains(QStringLiteral("..")) && !account.startsWith(QLatin1Char('.'));
+}
+
+void FillDialectCode() { g_abyLoginFrame.SetU32BE(kDialectOffset, static_cast<uint32_t>(DialectCode())); }
+
+}  // namespace startup

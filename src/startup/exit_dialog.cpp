@@ -1,0 +1,64 @@
+#include "startup/exit_dialog.h"
+
+#include "platform/winsock.h"
+#include "shared/table_state.h"
+#include "startup/leave_dialog.h"
+#include "startup/leave_table.h"
+#include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
+#include "table_window/picture_tables.h"
+
+namespace startup {
+
+using namespace shared;
+using table_window::MainForm;
+
+ExitDialog* frmExit = nullptr;
+
+ExitDialog::ExitDialog() : Pic1(this), Pic2(this), Background(this), pbCloseMe(this), pbCancel(this) {
+  MakeLeaveDialog(this, 295, 164);
+  Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic1")));
+  Pic2.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic2")));
+  Pic1.SetVisible(false);
+  Pic2.SetVisible(false);
+  Background.Move(0, 0, 295, 164);
+  pbCloseMe.SetStretch(true);
+  pbCancel.SetStretch(true);
+  pbCloseMe.Move(60, 120, 65, 30);
+  pbCancel.Move(170, 120, 65, 30);
+  pbCloseMe.setCursor(Qt::PointingHandCursor);
+  pbCancel.setCursor(Qt::PointingHandCursor);
+  pbCloseMe.Click = [this] { pbCloseMe_Click(); };
+  pbCancel.Click = [this] { pbCancel_Click(); };
+}
+
+void ExitDialog::Form_Load() {
+  const QString gif = QStringLiteral("GIF");
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 0), gif, pbCloseMe);
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 2), gif, pbCancel);
+  const bool plainQuestion = !g_bHandInProgress || g_bSpectator;
+  Background.SetPicture((plainQuestion ? Pic1 : Pic2).Picture());
+}
+
+void ExitDialog::pbCancel_Click() { hide(); }
+
+void ExitDialog::pbCloseMe_Click() {
+  if (MainForm->Winsock1->State() == platform::Winsock::sckConnected) {
+    g_vSessionUp = false;
+    g_vWatchTicks = 0;
+    SendLeaveTable();
+  }
+  ClearLeftTable();
+  g_bLeaving = true;  // a deal that still arrives starts no hand
+  ReturnToLobby();
+  hide();
+}
+
+void ShowExitDialog() {
+  frmExit->Form_Load();
+  CentreOverTable(frmExit);
+  frmExit->show();
+  frmExit->raise();
+}
+
+}  // namespace startup

@@ -1,0 +1,213 @@
+#include "startup/form_load.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <exception>
+
+#include "chat/talk_window.h"
+#include "platform/host.h"
+#include "platform/lobby_link.h"
+#include "platform/winsock.h"
+#include "settlement/record_windows.h"
+#include "shared/run_time_error.h"
+#include "shared/table_state.h"
+#include "startup/command_line.h"
+#include "startup/exit_dialog.h"
+#include "startup/lobby_messages.h"
+#include "startup/login_frame.h"
+#include "startup/net_rings.h"
+#include "startup/notice_dialog.h"
+#include "startup/pump.h"
+#include "startup/socks5.h"
+#include "startup/table_clocks.h"
+#include "table_window/main_form.h"
+#include "table_window/picture_tables.h"
+#include "table_window/shared_utilities.h"
+#include "table_window/sound_playback.h"
+#include "table_window/table_layout.h"
+#include "table_window/window_size.h"
+
+namespace startup {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+const QString kDefaultLobbyTitle = QStringLiteral("蔚可山庄");
+const QString kWarning = QStringLiteral("警告");
+
+void StartingValues() {
+  g_vAdvertError = false;
+  g_bShuffleAdFailed = false;
+  g_bShowStartButton = true;
+  g_vSendPending = g_vRecvPending = g_vChatBlinkOn = g_vLoginQueued = g_vSessionUp = false;
+  g_vWatchTicks = 0;
+  g_vTurnClockOn = g_vWaitClockOn = g_vBubbleOn = false;
+  g_bMyBid = false;
+  g_bChatAllowed = true;
+  g_bTurnOpen = false;
+  g_bLoginSent = false;
+  g_bIdleAfterBossKey = false;
+  g_bMusicOn = g_bSystemSoundOn = g_bVoiceOn = true;
+  g_bBlueTable = false;
+}
+
+void StartSound() {
+  table_window::InitSoundPaths();
+  if (!g_bVoiceOn) return;
+  table_window::InitDirectSound(*MainForm);
+  table_window::StopSound();
+  // The window is still minimised: nothing sounds until the settings turn
+  // the music on.
+  table_window::PlaySoundFile(g_asMusicFiles[1], true);
+  table_window::SetSoundVolume(table_window::kFullVolume);
+}
+
+void ResetSeatChangeBanner() {
+  auto& form = *MainForm;
+  g_bReconnectAllowed = false;
+  g_asSeatNames.fill(QString());
+  g_nShuffleTextIndex = 0;
+  form.TimerShuffle.SetEnabled(false);
+  form.LblShuffle.SetVisible(false);
+  form.ImgShuffle.SetVisible(false);
+  g_bShufflePending = g_bShuffleShown = false;
+  g_asShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+                      QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
+  form.P2PSocket1.SetVisible(false);
+  g_nHandCount = 0;
+}
+
+// Reads the command line; false when it is empty (the message is shown).
+bool ReadCommandLine(QString& loginKey) {
+  platform::Host& host = platform::CurrentHost();
+  const CommandLineFields fields = ParseCommandLine(host.CommandLine());
+  if (fields.empty) {
+    host.MsgBox(QStringLiteral("本游戏需从游戏大厅中启动！"), platform::vbOKOnly, kWarning);
+    return false;
+  }
+  loginKey = fields.loginKey;
+  if (fields.fieldsTaken >= 5) {
+    auto& location = MainForm->Location;
+    location.SetCaption(fields.location);
+    location.SetFontSize(LocationFontSize(fields.location, location.font().pointSizeF(), g_fScaleX));
+  }
+  return true;
+}
+
+void Connect() {
+  auto& form = *MainForm;
+  if (g_nConnectMode == 0) {
+    form.Winsock1->Connect(g_tServerEndpoint.host, g_tServerEndpoint.port);
+    form.TimerBong.SetEnabled(true);
+    g_vLoginQueued = true;
+    g_vLoginTicks = 0;
+  } else if (g_nConnectMode == 5) {
+    g_vLoginQueued = false;
+    ConnectViaProxy();
+  }
+}
+
+void RunStartUp() {
+  platform::Host& host = platform::CurrentHost();
+  auto& form = *MainForm;
+  ResetNetRings();
+  if (host.PrevInstance()) {
+    host.MsgBox(QStringLiteral("鹤汀纸牌社已经运行！"), platform::vbOKOnly, kWarning);
+    table_window::RestoreLobbyWindow();  // the title is not known yet: nothing
+    host.EndProgram();
+  }
+  g_bFastTurn = false;
+  g_nCountdownReset = 1;
+  g_bBossKeyHidden = false;
+  g_bResultPending = false;
+  g_bSeatChangeRequested = false;
+  form.WebBrowser2.SetVisible(false);
+  g_bFrameButtonsNormal = true;
+  table_window::SizeTableWindow();
+  table_window::ChooseDisplayScales();
+  StartingValues();
+  StartSound();
+  g_nSilenceTicks = 0;
+  g_bTableReset = false;
+  g_nChatBlinkCount = 0;
+  g_nSeatedCount = 0;
+  g_bHandDealt = false;
+  table_window::BuildImageTables();
+  table_window::LayoutTableControls();
+  ResetSeatChangeBanner();
+
+  QString loginKey;
+  if (!ReadCommandLine(loginKey)) host.EndProgram();
+  form.Sysmsg[1].Clear();
+  form.Sysmsg[1].AddItem(QStringLiteral("正在连接服务器..."));
+  form.TimerBong.SetEnabled(false);
+  g_bGameDataMode = true;
+  if (g_bHostedMode) {
+    form.SetCaption(g_sHostedCaption);
+    g_nCountdownReset = 1;
+    g_bFastTurn = true;
+  } else {
+    g_sLobbyTitle = kDefaultLobbyTitle;
+  }
+  BuildLoginFrame(g_atSeatHand[0].account, loginKey);
+  loginKey.fill(QLatin1Char(' '));  // the key lives on only in the frame
+  Connect();
+  table_window::RestoreLobbyWindow();
+  form.Show();
+  table_window::LayoutCardAndInfoControls();
+  g_atSeatHand[0].seatBit = 0;
+  g_bReconnected = false;
+  platform::CurrentLobbyLink().WindowProc = [](uint32_t msg, int32_t w, int32_t l) { MainWndProc(msg, w, l); };
+}
+
+}  // namespace
+
+void CreateWindows() {
+  if (!MainForm) new table_window::MainFormWindow;
+  settlement::CreateRecordWindows();
+  chat::CreateTalkWindow();
+  if (!frmExit) frmExit = new ExitDialog;
+  if (!frmOtherExit) frmOtherExit = new NoticeDialog;
+  InstallHandlers();
+}
+
+void InstallHandlers() {
+  auto& form = *MainForm;
+  form.TimerBong.SetInterval(kPumpIntervalMs);
+  form.TimerBong.OnTimer = TimerBong_Timer;
+  form.TimerKeepAlive.OnTimer = TimerKeepAlive_Timer;
+  form.Winsock1->DataArrival = Winsock1_DataArrival;
+  form.Winsock1->Closed = Winsock1_Close;
+  form.Unload = Form_Unload;
+  form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+}
+
+void Form_Load() {
+  try {
+    RunStartUp();
+  } catch (const RunTimeError&) {
+    table_window::RestoreLobbyWindow();
+    platform::CurrentHost().EndProgram();
+  } catch (const std::exception&) {
+    table_window::RestoreLobbyWindow();
+    platform::CurrentHost().EndProgram();
+  }
+}
+
+void Form_Unload() {
+  platform::CurrentLobbyLink().WindowProc = nullptr;
+  if (g_bMusicOn) table_window::StopMidiMusic();
+  if (g_bVoiceOn) table_window::StopSound();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != MainForm) w->close();
+  MainForm->hide();
+  platform::CurrentHost().EndProgram();
+}
+
+void Winsock1_DataArrival(int) { AppendReceivedBytes(MainForm->Winsock1->GetData()); }
+
+void Winsock1_Close() { MainForm->Winsock1->Close(); }
+
+}  // namespace startup

@@ -1,0 +1,24 @@
+#include "startup/leave_dialog.h"
+
+#include "table_window/main_form.h"
+
+namespace startup {
+
+namespace {
+// Dialogs are drawn translucent: alpha 200 of 255.
+constexpr double kDialogOpacity = 200.0 / 255.0;
+}  // namespace
+
+void MakeLeaveDialog(QWidget* dialog, int width, int height) {
+  dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+  dialog->setWindowTitle(QStringLiteral("退出"));
+  dialog->setFixedSize(width, height);
+  dialog->setWindowOpacity(kDialogOpacity);
+}
+
+void CentreOverTable(QWidget* dialog) {
+  const QRect table = table_window::MainForm->frameGeometry();
+  dialog->move(table.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+}  // namespace startup

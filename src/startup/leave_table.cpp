@@ -1,0 +1,187 @@
+#include "startup/leave_table.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "chat/talk_window.h"
+#include "platform/host.h"
+#include "platform/wait.h"
+#include "platform/winsock.h"
+#include "settlement/record_windows.h"
+#include "shared/messages.h"
+#include "shared/table_state.h"
+#include "startup/lobby_messages.h"
+#include "startup/notice_dialog.h"
+#include "table_view/table_reset.h"
+#include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
+
+namespace startup {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+constexpr int kKeepAliveIntervalMs = 5000;
+constexpr float kLeaveWaitSeconds = 0.4f;
+constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
+constexpr float kServerEndPauseSeconds = 2;
+
+QByteArray LeaveFrame() {
+  MessageFrame frame = MessageFrame::WithMsgNo(MsgReady);
+  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
+  frame[15] = 0;  // leave the table
+  return QByteArray(reinterpret_cast<const char*>(frame.data()), kFrameSize);
+}
+
+bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
+
+void ClearPumpFlags() {
+  g_vSendPending = g_vRecvPending = g_vLoginQueued = g_vChatBlinkOn = g_vSessionUp = false;
+  g_vTurnClockOn = g_vWaitClockOn = g_vBubbleOn = false;
+  g_vWatchTicks = 0;
+}
+
+// A seat's user record as it is when nobody sits there; the account, name
+// tag, dialect code, voice set and seat value stay.
+void ClearUserInfo(UserInfo& u, bool keepVoiceNo) {
+  u.nickname.clear();
+  u.avatarCode.clear();
+  u.location.clear();
+  u.levelTitle.clear();
+  if (!keepVoiceNo) u.voiceNo.clear();
+  u.sex = 0;
+  u.points = u.credit = u.gold = 0;
+  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
+  u.logins = u.disconnects = u.wins = u.losses = 0;
+}
+
+void EmptySeat(int seat) {
+  auto& form = *MainForm;
+  form.Tou[seat].ClearPicture();
+  form.Nid[seat].SetCaption(QString());
+  form.Cash[seat].SetCaption(QString());
+  form.Level[seat].SetCaption(QString());
+  g_atSeatHand[seat].account.clear();
+  g_atSeatHand[seat].seatBit = 0;
+  ClearUserInfo(g_atUserInfo[seat], false);
+}
+
+void CloseSpeakBoxes() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == QStringLiteral("speakbox")) w->close();
+}
+
+}  // namespace
+
+void SendLeaveTable() {
+  const QByteArray frame = LeaveFrame();
+  ClearPumpFlags();
+  MainForm->TimerBong.SetEnabled(false);
+  MainForm->TimerKeepAlive.SetEnabled(false);
+  if (SocketConnected()) MainForm->Winsock1->SendData(frame);
+  // Let the frame leave before anyone closes the socket.
+  table_window::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+  g_bReconnectAllowed = false;
+  auto& form = *MainForm;
+  form.LblShuffle.SetVisible(false);
+  form.ImgShuffle.SetVisible(false);
+  form.TimerShuffle.SetEnabled(false);
+  g_bShufflePending = false;
+  form.WebBrowser2.SetVisible(false);
+}
+
+void TearDownTable() {
+  auto& form = *MainForm;
+  g_bHandInProgress = false;
+  g_abAnNiuLocked[2] = true;
+  ClearPumpFlags();
+  g_bMyBid = false;
+  form.TimerBong.SetEnabled(false);
+  form.TimerKeepAlive.SetEnabled(false);
+  g_bDealHandled = false;
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[1].Clear();
+  form.imgDipaiTask.SetVisible(false);
+  form.lblShow.SetVisible(false);
+
+  form.Winsock1->Close();
+  g_bLoginSent = false;
+  form.TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  g_bResultPending = false;
+  g_bIdleAfterBossKey = false;
+  g_nTimeoutCount = 0;
+  platform::WaitUntil([] { return !SocketConnected(); });
+
+  for (int seat = 0; seat < kSeatCount; ++seat) EmptySeat(seat);
+  g_abVoiceTaken.fill(false);
+  auto& hero = *settlement::Hero;
+  auto& score = *settlement::Score;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    hero.Tou[seat].ClearPicture();
+    hero.ID[seat].SetCaption(QString());
+    hero.Num.Clear();
+    hero.Grade[seat].Clear();
+    hero.sunScore[seat].SetCaption(QString());
+    score.Tou[seat].ClearPicture();
+    score.ID[seat].SetCaption(QString());
+    score.State[seat].Clear();
+    score.State[seat + 4].Clear();
+    hero.hide();
+    score.hide();
+    g_adHeroTotal[seat] = 0;
+    form.OK[seat].SetVisible(false);
+    form.Speak[seat].SetVisible(false);
+  }
+  chat::Talk->Text1.Clear();
+
+  g_bShowStartButton = true;
+  g_nSeatedCount = 0;
+  g_bHandInProgress = false;
+  g_bWord1Hover = g_bWord2Hover = false;
+  for (int i = 0; i < 4; ++i) form.imgVesko[i].SetVisible(false);
+  CloseSpeakBoxes();
+
+  g_nHandCount = 0;
+  form.Chat.SetText(QString());
+  form.SetWindowState(table_window::vbMinimized);
+  form.lbwealth.SetCaption(QStringLiteral("0"));
+  form.lbwealth.SetVisible(false);
+  form.Imgwealth.SetVisible(false);
+  g_anSeatWealth.fill(0);
+}
+
+void DisconnectAndReset() {
+  auto& form = *MainForm;
+  form.TimerBong.SetEnabled(false);
+  g_bTableClosed = true;
+  g_abAnNiuLocked[2] = false;
+  for (int seat = 1; seat < kSeatCount; ++seat) {
+    form.OK[seat].SetVisible(false);
+    form.Tou[seat].ClearPicture();
+    g_atSeatHand[seat].account.clear();
+    ClearUserInfo(g_atUserInfo[seat], true);
+    form.Sysmsg[0].Clear();
+  }
+  form.Winsock1->Close();
+  table_window::SleepSeconds(kServerEndPauseSeconds);
+  g_nRecvRead = g_nRecvWrite = g_nSendRead = g_nSendWrite = 0;
+  g_nSeatedCount = 0;
+  ShowNoticeDialog();
+}
+
+void ClearLeftTable() {
+  g_bTableReset = false;
+  TearDownTable();
+  table_view::ResetSeatHands();
+  table_view::ResetTableForNewHand();
+}
+
+void ReturnToLobby() {
+  if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+  MainForm->SetWindowState(table_window::vbMinimized);
+  table_window::RestoreLobbyWindow();
+}
+
+}  // namespace startup

@@ -1,0 +1,98 @@
+#include "startup/net_rings.h"
+
+#include <QLoggingCategory>
+
+#include "platform/host.h"
+#include "shared/gbk.h"
+#include "shared/messages.h"
+#include "shared/table_state.h"
+#include "startup/socks5.h"
+#include "table_window/shared_utilities.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "tableclient.startup", QtWarningMsg)
+
+namespace startup {
+
+using namespace shared;
+
+namespace {
+
+constexpr size_t kChatTextOffset = 16;
+
+bool IsItemRelay(uint32_t kind) { return kind == kChatKindItemRelay1 || kind == kChatKindItemRelay2; }
+
+// Packs g_sChatText into a chat frame. False: nothing to send.
+bool PackChatText(MessageFrame& frame) {
+  if (g_sChatText.isEmpty() && !g_bRawFrame) return false;
+  if (g_sChatText.size() > kMaxChatCharacters) g_sChatText = g_sChatText.left(kMaxChatCharacters);
+  const std::string gbk = Utf8ToGbk(g_sChatText.toStdString());
+  size_t at = kChatTextOffset;
+  for (const char byte : gbk) frame.At(at++) = static_cast<uint8_t>(byte);
+  if (!g_bRawFrame)
+    for (; at < kFrameSize; ++at) frame.bytes[at] = 0;
+  g_sChatText.clear();
+  return true;
+}
+
+[[noreturn]] void RingOverflow() {
+  table_window::RestoreLobbyWindow();
+  platform::CurrentHost().EndProgram();
+}
+
+}  // namespace
+
+void ResetNetRings() {
+  g_nRecvRead = g_nRecvWrite = 0;
+  g_nSendRead = g_nSendWrite = 0;
+}
+
+int32_t RingFill(int32_t read, int32_t write) { return (write - read + kRingSize) % kRingSize; }
+
+bool QueueMessage(MessageFrame& frame) {
+  if (frame.MsgNo() == MsgChat && !IsItemRelay(frame.U32BE(kChatKindOffset)) && !PackChatText(frame))
+    return false;
+  g_bRawFrame = false;
+  // One frame must stay free: a full ring would read as empty.
+  if (RingFill(g_nSendRead, g_nSendWrite) + static_cast<int32_t>(kFrameSize) >= kRingSize) {
+    qCWarning(lcStartup, "send ring full: %s refused", DescribeFrame(frame).c_str());
+    return false;
+  }
+  for (size_t i = 0; i < kFrameSize; ++i) {
+    g_abySendRing[g_nSendWrite] = frame.bytes[i];
+    g_nSendWrite = (g_nSendWrite + 1) % kRingSize;
+  }
+  frame[kTokenOffset] = g_abyToken[0];
+  frame[kTokenOffset + 1] = g_abyToken[1];
+  g_vSendPending = true;
+  g_vSendTicks = 0;
+  return true;
+}
+
+bool TakeQueuedFrame(MessageFrame& frame) {
+  if (RingFill(g_nSendRead, g_nSendWrite) < static_cast<int32_t>(kFrameSize)) return false;
+  // The read index moves by whole frames, so a frame never wraps.
+  std::copy_n(g_abySendRing.begin() + g_nSendRead, kFrameSize, frame.bytes.begin());
+  g_nSendRead = (g_nSendRead + static_cast<int32_t>(kFrameSize)) % kRingSize;
+  return true;
+}
+
+void AppendReceivedBytes(const QByteArray& bytes) {
+  if (g_bGameDataMode) {
+    for (const char byte : bytes) {
+      g_abyRecvRing[g_nRecvWrite] = static_cast<uint8_t>(byte);
+      g_nRecvWrite = (g_nRecvWrite + 1) % kRingSize;
+      if (g_nRecvWrite == g_nRecvRead) RingOverflow();
+    }
+    g_vRecvPending = true;
+    g_vRecvTicks = 0;
+    return;
+  }
+  for (const char byte : bytes) {
+    g_abyProxyRecv[g_vProxyRecvWrite] = static_cast<uint8_t>(byte);
+    g_vProxyRecvWrite = (g_vProxyRecvWrite + 1) % kProxyRingSize;
+    if (g_vProxyRecvWrite == g_nProxyRecvRead) RingOverflow();
+  }
+  HandleProxyReply();
+}
+
+}  // namespace startup

@@ -1,0 +1,167 @@
+#include "startup/pump.h"
+
+#include "platform/host.h"
+#include "platform/winsock.h"
+#include "shared/messages.h"
+#include "shared/table_state.h"
+#include "startup/dialect_fill.h"
+#include "startup/leave_table.h"
+#include "startup/lobby_messages.h"
+#include "startup/net_rings.h"
+#include "startup/reconnect.h"
+#include "startup/table_clocks.h"
+#include "dispatch/dispatch_message.h"
+#include "table_view/table_reset.h"
+#include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
+#include "table_window/picture_tables.h"
+#include "table_window/shared_utilities.h"
+
+namespace startup {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+constexpr int kSendEvery = 1, kReceiveEvery = 2, kLoginEvery = 4, kBlinkEvery = 8, kWatchEvery = 1,
+              kBubbleEvery = 40;
+constexpr int kReconnectSendDelayMs = 10;
+const QString kGif = QStringLiteral("GIF");
+constexpr uint16_t kHeldSubCode129 = 129, kHeldSubCode386 = 386;
+
+bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
+
+QByteArray Bytes(const MessageFrame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); }
+
+// An item command held back until the next deal; false: send it.
+bool HoldItemFrame(const MessageFrame& frame) {
+  if (frame.MsgNo() != MsgItemCommand) return false;
+  const uint16_t subCode = static_cast<uint16_t>((frame[8] << 8 | frame[9]) / 8);
+  if (subCode == kHeldSubCode129 && g_bHoldItem129) {
+    g_bHoldItem129 = false;
+    g_abyHeldItem129 = frame;
+    return true;
+  }
+  if (subCode == kHeldSubCode386 && g_bHoldItem386) {
+    g_bHoldItem386 = false;
+    g_abyHeldItem386 = frame;
+    return true;
+  }
+  return false;
+}
+
+void SendSection() {
+  if (RingFill(g_nSendRead, g_nSendWrite) < static_cast<int32_t>(kFrameSize)) {
+    g_vSendPending = false;
+  } else if (SocketConnected()) {
+    MessageFrame frame;
+    TakeQueuedFrame(frame);
+    if (!HoldItemFrame(frame)) {
+      MainForm->Winsock1->SendData(Bytes(frame));
+      // The leave form of the ready message: back to the lobby.
+      if (frame.MsgNo() == MsgReady && frame[15] == 0) ReturnToLobby();
+    }
+  }
+  g_vSendTicks = 0;
+}
+
+void GiveTableUp() {
+  ReturnToLobby();
+  ClearLeftTable();
+}
+
+void ReceiveSection() {
+  if (g_bHandInProgress && ++g_nSilenceTicks >= kSilenceLimitTicks) {
+    GiveTableUp();
+    g_nSilenceTicks = 0;
+  }
+  if (RingFill(g_nRecvRead, g_nRecvWrite) >= static_cast<int32_t>(kFrameSize)) {
+    std::copy_n(g_abyRecvRing.begin() + g_nRecvRead, kFrameSize, g_abyDispatchFrame.bytes.begin());
+    if (g_abyDispatchFrame.MsgNo() == MsgUserQuit && g_bResultPending) {
+      // Held at the head of the ring until the result display is over.
+    } else {
+      g_nRecvRead = (g_nRecvRead + static_cast<int32_t>(kFrameSize)) % kRingSize;
+      dispatch::DispatchMessage(g_abyDispatchFrame);
+    }
+    if (g_bHandInProgress) g_nSilenceTicks = 0;
+  }
+  g_vRecvTicks = RingFill(g_nRecvRead, g_nRecvWrite) >= static_cast<int32_t>(kFrameSize) ? 1 : 0;
+}
+
+void LoginSection() {
+  PostToLobby(LobbyTableNotConnected);
+  if (SocketConnected()) {
+    g_bLoginSent = true;
+    if (g_abyLoginFrame.MsgNo() == MsgReconnect) platform::CurrentHost().Sleep(kReconnectSendDelayMs);
+    PostToLobby(LobbyTableConnected);
+    FillDialectCode();
+    MainForm->Winsock1->SendData(Bytes(g_abyLoginFrame));
+    g_vSessionUp = true;
+    g_vWatchTicks = 0;
+    g_vLoginQueued = false;
+  }
+  g_vLoginTicks = 0;
+}
+
+void BlinkSection() {
+  auto& chatButton = MainForm->AnNiu[1];
+  if (g_nChatBlinkCount > 0) {
+    const int element = g_nChatBlinkCount % 2 == 1 ? 2 : 3;  // odd: normal picture, even: hover
+    table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, element), kGif, chatButton);
+    --g_nChatBlinkCount;
+  } else {
+    table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 2), kGif, chatButton);
+    g_vChatBlinkOn = false;
+  }
+  g_vBlinkTicks = 0;
+}
+
+void WatchSection() {
+  if (!SocketConnected()) {
+    if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+    if (g_bReconnectAllowed) {
+      g_bLoggedIn = false;
+      g_vSessionUp = false;
+      g_vWatchTicks = 0;
+      StartReconnectDriver();
+    }
+  }
+  g_vWatchTicks = 0;
+}
+
+void BubbleSection() {
+  if (g_nBubbleSeat >= 1 && g_nBubbleSeat <= 3) MainForm->Speak[g_nBubbleSeat].SetVisible(false);
+  MainForm->Words.SetVisible(false);
+  g_vBubbleTicks = 0;
+}
+
+// Runs a section when its counter reached its threshold and its flag is
+// set; the counter goes back to 0 once it reached the threshold either way.
+template <typename Section>
+void Run(int32_t& ticks, int threshold, bool flag, Section section) {
+  if (ticks < threshold) return;
+  if (flag) section();
+  if (ticks >= threshold) ticks = 0;
+}
+
+}  // namespace
+
+void TimerBong_Timer() {
+  MainForm->TimerBong.SetEnabled(false);
+  for (int32_t* ticks : {&g_vSendTicks, &g_vRecvTicks, &g_vLoginTicks, &g_vBlinkTicks, &g_vWatchTicks,
+                         &g_vBubbleTicks})
+    ++*ticks;
+  Run(g_vSendTicks, kSendEvery, g_vSendPending, SendSection);
+  Run(g_vRecvTicks, kReceiveEvery, g_vRecvPending, ReceiveSection);
+  Run(g_vLoginTicks, kLoginEvery, g_vLoginQueued, LoginSection);
+  Run(g_vBlinkTicks, kBlinkEvery, g_vChatBlinkOn, BlinkSection);
+  StepTurnClock();
+  StepWaitClock();
+  Run(g_vWatchTicks, kWatchEvery, g_vSessionUp, WatchSection);
+  Run(g_vBubbleTicks, kBubbleEvery, g_vBubbleOn, BubbleSection);
+  // Back on at the end of every tick, whatever ran inside it.
+  MainForm->TimerBong.SetEnabled(true);
+}
+
+}  // namespace startup

@@ -1,0 +1,13 @@
+#pragma once
+// The pump: every 50 ms it sends one queued frame, dispatches one received
+// frame, sends the login once connected, blinks the chat button, steps the
+// clocks, watches the connection and hides bubbles, in that order.
+
+namespace startup {
+
+constexpr int kPumpIntervalMs = 50;
+constexpr int kSilenceLimitTicks = 5000;  // receive checks during a hand: about 500 s
+
+void TimerBong_Timer();
+
+}  // namespace startup

@@ -1,0 +1,7 @@
+#include "startup/reconnect.h"
+
+namespace startup {
+
+void StartReconnectDriver() {}
+
+}  // namespace startup

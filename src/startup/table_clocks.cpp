@@ -1,0 +1,20 @@
+#include "startup/table_clocks.h"
+
+#include "shared/messages.h"
+#include "shared/table_state.h"
+#include "startup/net_rings.h"
+
+namespace startup {
+
+using namespace shared;
+
+void StepTurnClock() {}
+void StepWaitClock() {}
+
+void TimerKeepAlive_Timer() {
+  MessageFrame frame = MessageFrame::WithMsgNo(MsgKeepAlive);
+  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
+  QueueMessage(frame);
+}
+
+}  // namespace startup

@@ -1,0 +1,58 @@
+#include "table_window/ini_file.h"
+
+#include <QFile>
+#include <string>
+
+#include "platform/profile.h"
+#include "shared/gbk.h"
+
+namespace table_window {
+
+namespace {
+
+// The buffer the value is read into: 1023 bytes and the NUL.
+constexpr size_t kIniBufferBytes = 1024;
+
+std::string Gbk(const QString& text) { return shared::Utf8ToGbk(text.toStdString()); }
+
+// The run time's Trim: spaces only, not tabs or line breaks.
+QString TrimSpaces(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
+std::filesystem::path classIniFile::FilePath() const {
+  return std::filesystem::path(QFile::encodeName(m_sIniFileName).toStdString());
+}
+
+void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
+                               const QString& strValue) const {
+  const std::string value = Gbk(strValue);
+  platform::WritePrivateProfileString(Gbk(strSection), Gbk(strKey), value, FilePath());
+}
+
+QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
+  // The value lands at the front of a buffer of spaces, ended by a NUL; the
+  // spaces behind it go with the trim, the NUL after it.
+  std::string buffer(kIniBufferBytes, ' ');
+  platform::GetPrivateProfileString(Gbk(strSection), Gbk(strKey), "", buffer.data(), buffer.size(),
+                                    FilePath());
+  QString text = TrimSpaces(QString::fromStdString(shared::GbkToUtf8(buffer)));
+  text.remove(QChar(u'\0'));
+  return text;
+}
+
+void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) const {
+  platform::WritePrivateProfileString(Gbk(SectionName), Gbk(KeyWord), std::nullopt, FilePath());
+}
+
+void classIniFile::DelIniSec(const QString& SectionName) const {
+  platform::WritePrivateProfileString(Gbk(SectionName), std::nullopt, std::nullopt, FilePath());
+}
+
+}  // namespace table_window

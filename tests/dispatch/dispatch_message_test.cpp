@@ -1,0 +1,68 @@
+#include "dispatch/dispatch_message.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/guard.h"
+#include "support/frame_builder.h"
+#include "support/table_test.h"
+
+using namespace dispatch;
+using namespace shared;
+using testsupport::FrameBuilder;
+
+namespace {
+class DispatchTest : public testsupport::TableTest {};
+}  // namespace
+
+TEST(BranchOf, FollowsTheCatalogue) {
+  const struct {
+    int msgNo;
+    Branch want;
+  } cases[] = {
+      {1, Branch::Deal},         {2, Branch::BidTurn},     {3, Branch::Announce},     {5, Branch::Landlord},
+      {6, Branch::Played},       {9, Branch::Settlement},  {16, Branch::RoundStart},  {18, Branch::LoginReply},
+      {19, Branch::Chat},        {20, Branch::UserInfo},   {21, Branch::UserQuit},    {22, Branch::ForcedEnd},
+      {23, Branch::UserReady},   {29, Branch::ReconnectReply},
+      {44, Branch::Item},        {45, Branch::Item},       {46, Branch::Item},        {0, Branch::Item},
+      {4, Branch::Item},         {24, Branch::Item},       {28, Branch::Item},        {255, Branch::Item},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BranchOf(static_cast<uint8_t>(c.msgNo)), c.want) << c.msgNo;
+}
+
+TEST_F(DispatchTest, EveryMessageButTwentyNineStoresItsToken) {
+  DispatchMessage(FrameBuilder(20).Token(0x11, 0x22));
+  EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x11, 0x22}));
+  DispatchMessage(FrameBuilder(29).Token(0x33, 0x44));
+  EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x11, 0x22}));
+  DispatchMessage(FrameBuilder(1).Seat(8).Token(0x55, 0x66));  // a deal for another seat too
+  EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x55, 0x66}));
+  DispatchMessage(FrameBuilder(200).Token(0x77, 0x88));
+  EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x77, 0x88}));
+}
+
+TEST_F(DispatchTest, KeepsTheRoundStateOfTheLastPlayRelay) {
+  DispatchMessage(FrameBuilder(6).Byte(13, 3));
+  DispatchMessage(FrameBuilder(20).Byte(13, 9));
+  EXPECT_EQ(g_byLastPlayRoundState, 3);
+}
+
+TEST_F(DispatchTest, ItemTrafficWithoutAPlugInChangesNothing) {
+  for (int m : {0, 4, 24, 44, 45, 46}) DispatchMessage(FrameBuilder(static_cast<uint8_t>(m)));
+  DispatchMessage(FrameBuilder(19).U32BE(236, 272));
+  EXPECT_FALSE(host.ended);
+  EXPECT_TRUE(lobby.events.empty());
+}
+
+TEST_F(DispatchTest, AFailureRestoresTheLobbyAndEndsTheProgram) {
+  g_sLobbyTitle = QStringLiteral("蔚可山庄");
+  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
+  EXPECT_TRUE(host.ended);
+  EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
+}
+
+TEST_F(DispatchTest, AFailureWithTheLobbyGoneStillEnds) {
+  g_sLobbyTitle = QStringLiteral("蔚可山庄");
+  lobby.windows.clear();
+  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
+  EXPECT_TRUE(host.ended);
+}

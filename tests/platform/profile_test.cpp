@@ -1,0 +1,276 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "shared/gbk.h"
+
+namespace fs = std::filesystem;
+using platform::GetPrivateProfileString;
+using platform::WritePrivateProfileString;
+
+namespace {
+
+class ProfileFile : public ::testing::Test {
+ protected:
+  fs::path Path(const std::string& name = "test.ini") const {
+    return fs::path(m_dir.path().toStdString()) / name;
+  }
+
+  void Put(const std::string& bytes, const std::string& name = "test.ini") const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+
+  std::optional<std::string> Contents(const std::string& name = "test.ini") const {
+    std::ifstream in(Path(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // What a reader with a roomy buffer gets, with "<default>" for the default.
+  std::string Get(const std::string& section, const std::string& key) const {
+    char buffer[4096];
+    const size_t n = GetPrivateProfileString(section, key, "<default>", buffer, sizeof buffer, Path());
+    EXPECT_EQ(buffer[n], '\0');
+    return std::string(buffer, n);
+  }
+
+  QTemporaryDir m_dir;
+};
+
+std::string Gbk(const char* utf8) { return shared::Utf8ToGbk(utf8); }
+
+struct ReadCase {
+  const char* what;
+  std::string file;
+  std::string section;
+  std::string key;
+  std::string want;
+};
+
+TEST_F(ProfileFile, ReadsTheValueOfEveryLineShapeAWindowsFileCanHold) {
+  const std::string zhong = Gbk("中");
+  const std::string bracketTrail = "\x81\x5D";  // a double-byte character whose trail byte is "]"
+  const ReadCase cases[] = {
+      {"plain CRLF", "[a]\r\nk=v\r\n", "a", "k", "v"},
+      {"names without regard to case", "[Dialect2]\nNUM=4\n", "dIALECT2", "num", "4"},
+      {"blanks around names and value", "  [ a ]  \n\t k \t=\t v w \t\n", "a", "k", "v w"},
+      {"blanks around the asked names", "[a]\nk=v\n", " a ", "\tk ", "v"},
+      {"double quotes go, the blanks inside stay", "[a]\nk=\"  x  \"\n", "a", "k", "  x  "},
+      {"single quotes go", "[a]\nk='x'\n", "a", "k", "x"},
+      {"quotes that do not match stay", "[a]\nk=\"x'\n", "a", "k", "\"x'"},
+      {"a lone quote stays", "[a]\nk=\"\n", "a", "k", "\""},
+      {"only the outer pair of quotes goes", "[a]\nk=\"\"x\"\"\n", "a", "k", "\"x\""},
+      {"empty value is not the default", "[a]\nk=\n", "a", "k", ""},
+      {"value holding =", "[a]\nk=x=y\n", "a", "k", "x=y"},
+      {"comment line", "[a]\n;k=1\nk=2\n", "a", "k", "2"},
+      {"indented comment line", "[a]\n  ;k=1\n", "a", "k", "<default>"},
+      {"semicolon inside a value is text", "[a]\nk=1 ;note\n", "a", "k", "1 ;note"},
+      {"line without = is no key", "[a]\nk\nk=2\n", "a", "k", "2"},
+      {"first of duplicate keys", "[a]\nk=1\nK=2\n", "a", "k", "1"},
+      {"first of duplicate sections", "[a]\nk=1\n[A]\nk=2\nj=3\n", "a", "k", "1"},
+      {"a later duplicate section is never read", "[a]\nk=1\n[A]\nk=2\nj=3\n", "a", "j", "<default>"},
+      {"key before any section", "k=1\n[a]\nj=2\n", "a", "k", "<default>"},
+      {"key of another section", "[a]\nj=1\n[b]\nk=2\n", "a", "k", "<default>"},
+      {"text after the bracket", "[a] ; note\nk=v\n", "a", "k", "v"},
+      {"a [ line without ] opens no section", "[b\nk=2\n", "b", "k", "<default>"},
+      {"CR-only line ends", "[a]\rk=v\rj=w", "a", "j", "w"},
+      {"mixed line ends", "[a]\r\nk=v\rj=w\nm=x", "a", "m", "x"},
+      {"no line end at the end", "[a]\nk=v", "a", "k", "v"},
+      {"missing section", "[a]\nk=v\n", "b", "k", "<default>"},
+      {"empty file", "", "a", "k", "<default>"},
+      {"empty key name", "[a]\n=v\n", "a", "", "v"},
+      {"GBK names and value", "[" + Gbk("方言") + "]\n" + Gbk("名字") + "=" + Gbk("鹤汀话") + "\n",
+       Gbk("方言"), Gbk("名字"), Gbk("鹤汀话")},
+      {"a trail byte like ] does not end the header", "[" + bracketTrail + "x]\nk=v\n", bracketTrail + "x",
+       "k", "v"},
+      {"case folds ASCII letters only, never a trail byte", "[\x81\x41]\nk=v\n", "\x81\x61", "k",
+       "<default>"},
+      {"a lead byte before = reads alone", "[a]\nk" + zhong.substr(0, 1) + "=v\n", "a",
+       "k" + zhong.substr(0, 1), "v"},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(c.file);
+    EXPECT_EQ(Get(c.section, c.key), c.want);
+  }
+}
+
+TEST_F(ProfileFile, MissingFileOrFolderReadsTheDefaultWithoutItsTrailingSpaces) {
+  char buffer[32];
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "d  ", buffer, sizeof buffer, Path("none.ini")), 1u);
+  EXPECT_STREQ(buffer, "d");
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer, sizeof buffer, Path("no/such/folder.ini")), 0u);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "d", buffer, sizeof buffer, fs::path()), 1u);
+  fs::create_directory(Path("folder.ini"));
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "d", buffer, sizeof buffer, Path("folder.ini")), 1u);
+}
+
+TEST_F(ProfileFile, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
+  const std::string zhong = Gbk("中");
+  struct {
+    const char* what;
+    std::string value;
+    size_t want;
+  } const cases[] = {
+      {"fits exactly", std::string(1023, 'a'), 1023},
+      {"cut at 1023", std::string(1100, 'a'), 1023},
+      {"character would straddle the cut", std::string(1022, 'a') + zhong + "b", 1022},
+      {"character ends at the cut", std::string(1021, 'a') + zhong + "b", 1023},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("[a]\r\nk=" + c.value + "\r\n");
+    std::string buffer(1024, ' ');
+    EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer.data(), buffer.size(), Path()), c.want);
+    EXPECT_EQ(buffer.substr(0, c.want), c.value.substr(0, c.want));
+    EXPECT_EQ(buffer[c.want], '\0');
+    EXPECT_EQ(buffer.substr(c.want + 1), std::string(1023 - c.want, ' '));  // the rest is left alone
+  }
+}
+
+TEST_F(ProfileFile, TinyBuffersGetWhatFits) {
+  Put("[a]\nk=" + Gbk("中") + "\n");
+  char buffer[3] = {'x', 'x', 'x'};
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer, 0, Path()), 0u);
+  EXPECT_EQ(buffer[0], 'x');
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer, 2, Path()), 0u);  // one byte is half a character
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer, 3, Path()), 2u);
+  EXPECT_EQ(std::string(buffer, 2), Gbk("中"));
+}
+
+struct WriteCase {
+  const char* what;
+  std::optional<std::string> before;  // nullopt: no file
+  std::string section;
+  std::optional<std::string> key;
+  std::optional<std::string> value;
+  std::optional<std::string> after;  // nullopt: still no file
+};
+
+TEST_F(ProfileFile, WritesAndDeletesEditOnlyTheirOwnLines) {
+  const WriteCase cases[] = {
+      {"creates the file", std::nullopt, "a", "k", "v", "[a]\r\nk=v\r\n"},
+      {"creates a section at the end in the file's line ends", "[a]\nk=1\n", "b", "j", "2",
+       "[a]\nk=1\n[b]\nj=2\n"},
+      {"ends the last line first", "[a]\nk=1", "b", "j", "2", "[a]\nk=1\n[b]\nj=2\n"},
+      {"replaces in place, keeping indent, spelling and other lines",
+       "; top\r\n[a]\r\n  K = old  \r\nz=1\r\n[b]\r\nk=2\r\n", "A", "k", "new",
+       "; top\r\n[a]\r\n  K=new\r\nz=1\r\n[b]\r\nk=2\r\n"},
+      {"replaces the first of duplicate keys", "[a]\nk=1\nk=2\n", "a", "k", "3", "[a]\nk=3\nk=2\n"},
+      {"writes into the first of duplicate sections", "[a]\nx=1\n[a]\ny=2\n", "a", "k", "v",
+       "[a]\nx=1\nk=v\n[a]\ny=2\n"},
+      {"appends after the last key of the section", "[a]\nx=1\n\n; b follows\n[b]\ny=2\n", "a", "k", "v",
+       "[a]\nx=1\nk=v\n\n; b follows\n[b]\ny=2\n"},
+      {"appends to an empty section after its header", "[a]\n[b]\n", "a", "k", "v", "[a]\nk=v\n[b]\n"},
+      {"appends to a last line without line end", "[a]\nx=1", "a", "k", "v", "[a]\nx=1\nk=v\n"},
+      {"keeps CR-only line ends", "[a]\rx=1\r", "a", "y", "2", "[a]\rx=1\ry=2\r"},
+      {"writes the value as given, spaces and quotes too", "[a]\n", "a", "k", "  \"v\"  ",
+       "[a]\nk=  \"v\"  \n"},
+      {"a line break in the value becomes a space", "[a]\n", "a", "k", "x\r\n[b]", "[a]\nk=x  [b]\n"},
+      {"blanks around the names go", std::nullopt, " a ", " k ", "v", "[a]\r\nk=v\r\n"},
+      {"deletes every line of the key in the section", "[a]\r\nk=1\r\nj=2\r\nK=3\r\n[b]\r\nk=4\r\n", "a", "k",
+       std::nullopt, "[a]\r\nj=2\r\n[b]\r\nk=4\r\n"},
+      {"deleting a missing key changes nothing", "[a]\nj=2\n", "a", "k", std::nullopt, "[a]\nj=2\n"},
+      {"deleting in a missing section changes nothing", "[a]\nk=2\n", "b", "k", std::nullopt, "[a]\nk=2\n"},
+      {"deletes every section of the name with its lines", "[a]\nk=1\n;c\n[b]\nj=2\n[A]\nm=3\n", "a",
+       std::nullopt, std::nullopt, "[b]\nj=2\n"},
+      {"deleting from a missing file creates none", std::nullopt, "a", "k", std::nullopt, std::nullopt},
+      {"deleting a section of a missing file creates none", std::nullopt, "a", std::nullopt, std::nullopt,
+       std::nullopt},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Path());
+    if (c.before) Put(*c.before);
+    const std::optional<std::string_view> key =
+        c.key ? std::optional<std::string_view>(*c.key) : std::nullopt;
+    const std::optional<std::string_view> value =
+        c.value ? std::optional<std::string_view>(*c.value) : std::nullopt;
+    EXPECT_TRUE(WritePrivateProfileString(c.section, key, value, Path()));
+    EXPECT_EQ(Contents(), c.after);
+  }
+}
+
+TEST_F(ProfileFile, WrittenValuesReadBackAndOthersStay) {
+  ASSERT_TRUE(WritePrivateProfileString("juNum:1", "name( 0 )", Gbk("鹤汀"), Path()));
+  ASSERT_TRUE(WritePrivateProfileString("juNum:1", "count( 5 )( 0 )", "  +12  ", Path()));
+  ASSERT_TRUE(WritePrivateProfileString("juNum:2", "name( 0 )", "x", Path()));
+  ASSERT_TRUE(WritePrivateProfileString("JUNUM:1", "NAME( 0 )", Gbk("新"), Path()));
+  EXPECT_EQ(Get("juNum:1", "name( 0 )"), Gbk("新"));
+  EXPECT_EQ(Get("juNum:1", "count( 5 )( 0 )"), "+12");
+  EXPECT_EQ(Get("juNum:2", "name( 0 )"), "x");
+  EXPECT_EQ(Contents(), "[juNum:1]\r\nname( 0 )=" + Gbk("新") +
+                            "\r\ncount( 5 )( 0 )=  +12  \r\n[juNum:2]\r\nname( 0 )=x\r\n");
+}
+
+TEST_F(ProfileFile, NamesThatCannotReadBackAreRefusedAndTheFileStays) {
+  const std::string before = "[a]\nk=1\n";
+  struct {
+    const char* what;
+    std::string section;
+    std::string key;
+  } const cases[] = {
+      {"section with ]", "a]b", "k"},
+      {"section with a line break", "a\nb", "k"},
+      {"section ending in a lead byte that would pair with ]", "a\xD6", "k"},
+      {"key with =", "a", "k=x"},
+      {"key that is a comment", "a", ";k"},
+      {"key that looks like a header", "a", "[k]"},
+      {"key with a line break", "a", "k\rx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(before);
+    EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, "v", Path()));
+    EXPECT_EQ(Contents(), before);
+  }
+}
+
+TEST_F(ProfileFile, FailedWriteReportsFalseAndKeepsWhatWasThere) {
+  EXPECT_FALSE(WritePrivateProfileString("a", "k", "v", Path("no/such/folder.ini")));
+  EXPECT_FALSE(fs::exists(Path("no")));
+  EXPECT_FALSE(WritePrivateProfileString("a", "k", "v", fs::path()));
+
+  fs::create_directory(Path("folder.ini"));
+  EXPECT_FALSE(WritePrivateProfileString("a", "k", "v", Path("folder.ini")));
+  EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+}
+
+TEST_F(ProfileFile, UnreadableFileOrReadOnlyFolderKeepsTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  Put("[a]\nk=1\n");
+  fs::permissions(Path(), fs::perms::none);
+  EXPECT_FALSE(WritePrivateProfileString("a", "k", "2", Path()));  // unreadable: never replaced blind
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(Path(""), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(WritePrivateProfileString("a", "k", "2", Path()));  // read-only folder
+  fs::permissions(Path(""), fs::perms::owner_all);
+  EXPECT_EQ(Contents(), "[a]\nk=1\n");
+}
+
+TEST_F(ProfileFile, ReplacingLeavesNoTemporaryFileAndKeepsModeAndLinks) {
+  Put("[a]\nk=1\n", "real.ini");
+  fs::permissions(Path("real.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real.ini", Path("link.ini"));
+  ASSERT_TRUE(WritePrivateProfileString("a", "k", "2", Path("link.ini")));
+  EXPECT_TRUE(fs::is_symlink(Path("link.ini")));
+  EXPECT_EQ(Contents("real.ini"), "[a]\nk=2\n");
+  EXPECT_EQ(fs::status(Path("real.ini")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path(""))) ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+}  // namespace

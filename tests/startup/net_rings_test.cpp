@@ -1,0 +1,156 @@
+#include "startup/net_rings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/guard.h"
+#include "shared/gbk.h"
+#include "support/frame_builder.h"
+#include "support/table_test.h"
+
+using namespace startup;
+using namespace shared;
+using testsupport::FrameBuilder;
+
+namespace {
+
+class NetRingsTest : public testsupport::TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    g_sLobbyTitle = QStringLiteral("蔚可山庄");
+    g_bGameDataMode = true;
+  }
+  std::vector<MessageFrame> Drain() {
+    std::vector<MessageFrame> out;
+    MessageFrame f;
+    while (TakeQueuedFrame(f)) out.push_back(f);
+    return out;
+  }
+  static MessageFrame Chat(uint32_t kind = 0) { return FrameBuilder(19).U32BE(236, kind).Byte(250, 0xAA); }
+};
+
+QByteArray Bytes(const MessageFrame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); }
+
+}  // namespace
+
+TEST_F(NetRingsTest, FramesLeaveInTheOrderQueued) {
+  MessageFrame a = MessageFrame::WithMsgNo(7), b = MessageFrame::WithMsgNo(24);
+  EXPECT_TRUE(QueueMessage(a));
+  EXPECT_TRUE(QueueMessage(b));
+  EXPECT_TRUE(g_vSendPending);
+  const auto out = Drain();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].MsgNo(), 7);
+  EXPECT_EQ(out[1].MsgNo(), 24);
+}
+
+TEST_F(NetRingsTest, TheTokenGoesIntoTheCallersBufferAfterTheCopy) {
+  g_abyToken = {0x12, 0x34};
+  MessageFrame frame = MessageFrame::WithMsgNo(7);
+  QueueMessage(frame);
+  EXPECT_EQ(frame[260], 0x12);  // the caller's buffer now holds the token
+  EXPECT_EQ(frame[261], 0x34);
+  QueueMessage(frame);  // reused buffer: carries the token stamped before
+  const auto out = Drain();
+  EXPECT_EQ(out[0].Token(), 0);
+  EXPECT_EQ(out[1][260], 0x12);
+}
+
+TEST_F(NetRingsTest, ChatWithoutTextOrRawFlagIsNotQueued) {
+  MessageFrame frame = Chat();
+  EXPECT_FALSE(QueueMessage(frame));
+  EXPECT_FALSE(g_vSendPending);
+  EXPECT_FALSE(g_bRawFrame);
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(NetRingsTest, ItemRelayChatIsQueuedAsBuilt) {
+  g_sChatText = "untouched";
+  MessageFrame frame = Chat(272);
+  const MessageFrame built = frame;
+  EXPECT_TRUE(QueueMessage(frame));
+  EXPECT_EQ(Drain().at(0), built);
+  EXPECT_EQ(g_sChatText, "untouched");
+}
+
+TEST_F(NetRingsTest, ChatTextIsCutToOneHundredCharactersAndTheRestZeroed) {
+  g_sChatText = QString(150, QChar(0x4E2D));  // 中 x 150
+  MessageFrame frame = Chat(7);
+  QueueMessage(frame);
+  const MessageFrame sent = Drain().at(0);
+  const std::string two = Utf8ToGbk("中");
+  for (size_t i = 16; i < 216; i += 2) {
+    ASSERT_EQ(sent[i], static_cast<uint8_t>(two[0])) << i;
+    ASSERT_EQ(sent[i + 1], static_cast<uint8_t>(two[1])) << i;
+  }
+  for (size_t i = 216; i < kFrameSize; ++i) ASSERT_EQ(sent[i], 0) << i;  // kind and token too
+  EXPECT_TRUE(g_sChatText.isEmpty());
+}
+
+TEST_F(NetRingsTest, RawChatKeepsItsBytesAfterTheText) {
+  g_bRawFrame = true;
+  MessageFrame frame = FrameBuilder(19).U32BE(17, 1201).U32BE(236, 2305);
+  const MessageFrame built = frame;
+  QueueMessage(frame);
+  EXPECT_EQ(Drain().at(0), built);
+  EXPECT_FALSE(g_bRawFrame);
+
+  g_bRawFrame = true;
+  g_sChatText = "hi";
+  MessageFrame withText = FrameBuilder(19).Byte(40, 9).U32BE(236, 2305);
+  QueueMessage(withText);
+  const MessageFrame sent = Drain().at(0);
+  EXPECT_EQ(sent.Text(16, 2), "hi");
+  EXPECT_EQ(sent[40], 9);
+  EXPECT_EQ(sent.U32BE(236), 2305u);
+}
+
+TEST_F(NetRingsTest, AFullSendRingRefusesRatherThanOverwrites) {
+  int queued = 0;
+  for (int i = 0; i < 200; ++i) {
+    MessageFrame f = FrameBuilder(7).Byte(20, static_cast<uint8_t>(i));
+    queued += QueueMessage(f) ? 1 : 0;
+  }
+  EXPECT_EQ(queued, 127);
+  const auto out = Drain();
+  ASSERT_EQ(out.size(), 127u);
+  for (int i = 0; i < 127; ++i) ASSERT_EQ(out[i][20], i);
+}
+
+TEST_F(NetRingsTest, SplitArrivalsMakeOneFrameOnlyWhenComplete) {
+  const QByteArray frame = Bytes(FrameBuilder(20).Seat(4));
+  AppendReceivedBytes(frame.left(200));
+  EXPECT_TRUE(g_vRecvPending);
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 200);
+  AppendReceivedBytes(frame.mid(200));
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 272);
+  AppendReceivedBytes(frame + frame.left(10));  // joined arrival
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 2 * 272 + 10);
+}
+
+TEST_F(NetRingsTest, AnOverflowingReceiveRingRestoresTheLobbyAndEnds) {
+  const QByteArray chunk(kRingSize - 1, 'x');
+  AppendReceivedBytes(chunk);
+  EXPECT_FALSE(host.ended);
+  EXPECT_FALSE(platform::RunGuarded("DataArrival", [] { AppendReceivedBytes("y"); }));
+  EXPECT_TRUE(host.ended);
+  EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
+}
+
+TEST_F(NetRingsTest, HandshakeBytesGoToTheProxyRing) {
+  g_bGameDataMode = false;
+  AppendReceivedBytes(QByteArray("\x05\x02", 2));
+  EXPECT_EQ(g_vProxyRecvWrite, 2);
+  EXPECT_EQ(g_abyProxyRecv[0], 5);
+  EXPECT_EQ(g_nRecvWrite, 0);
+  EXPECT_FALSE(g_vRecvPending);
+}
+
+TEST_F(NetRingsTest, ResetEmptiesBothRings) {
+  MessageFrame f = MessageFrame::WithMsgNo(7);
+  QueueMessage(f);
+  AppendReceivedBytes("abc");
+  ResetNetRings();
+  EXPECT_EQ(RingFill(g_nSendRead, g_nSendWrite), 0);
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 0);
+}
