@@ -46,7 +46,7 @@ void ShownAgain(MainFormWindow& f) {
 
 void Form_Resize() {
   MainFormWindow& f = *MainForm;
-  if (f.WindowState() == kMinimized)
+  if (f.WindowState() == vbMinimized)
     Minimised(f);
   else
     ShownAgain(f);

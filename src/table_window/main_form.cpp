@@ -114,7 +114,7 @@ void MainFormWindow::ApplyGeometry() {
 }
 
 void MainFormWindow::SetWindowState(int state) {
-  if (state != kNormal && state != kMinimized)
+  if (state != vbNormal && state != vbMinimized)
     shared::Raise(shared::ErrorNumber::InvalidCall, "window state " + std::to_string(state));
   if (state == m_windowState) return;
   m_windowState = state;
@@ -125,7 +125,7 @@ void MainFormWindow::SetWindowState(int state) {
 void MainFormWindow::ApplyQtWindowState() {
   if (!m_shown) return;
   m_applyingState = true;
-  if (m_windowState == kMinimized)
+  if (m_windowState == vbMinimized)
     showMinimized();
   else
     showNormal();
@@ -193,7 +193,7 @@ void MainFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || m_applyingState) return;
   // The window system minimised or restored the window (task bar, keys).
-  const int state = (windowState() & Qt::WindowMinimized) ? kMinimized : kNormal;
+  const int state = (windowState() & Qt::WindowMinimized) ? vbMinimized : vbNormal;
   if (state == m_windowState) return;
   m_windowState = state;
   platform::RunGuarded("Form_Resize", [] { Form_Resize(); });

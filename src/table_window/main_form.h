@@ -23,8 +23,8 @@
 namespace table_window {
 
 // Window states as the table's code reads and writes them.
-constexpr int kNormal = 0;
-constexpr int kMinimized = 1;
+constexpr int vbNormal = 0;
+constexpr int vbMinimized = 1;
 
 constexpr double kTwipsPerPixel = 15.0;
 
@@ -75,7 +75,7 @@ class MainFormWindow : public QWidget {
   double FontSize() const { return m_fontSize; }
   void SetFontSize(double points) { m_fontSize = points; }
 
-  // The table's own notion of minimised: kNormal or kMinimized. Setting a
+  // The table's own notion of minimised: vbNormal or vbMinimized. Setting a
   // new state runs Form_Resize; Qt's window follows as far as it can.
   int WindowState() const { return m_windowState; }
   void SetWindowState(int state);
@@ -210,7 +210,7 @@ class MainFormWindow : public QWidget {
   void ApplyQtWindowState();
 
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
-  int m_windowState = kMinimized;
+  int m_windowState = vbMinimized;
   bool m_shown = false;
   bool m_shownOnce = false;
   bool m_applyingState = false;

@@ -10,7 +10,7 @@ namespace {
 
 // The sound objects while the table window exists and is not minimised.
 SoundObjects* AudibleSound() {
-  if (!MainForm || MainForm->WindowState() == kMinimized) return nullptr;
+  if (!MainForm || MainForm->WindowState() == vbMinimized) return nullptr;
   return &MainForm->sound;
 }
 

@@ -136,7 +136,7 @@ void ImgMin_MouseUp(int index, int, int, double, double) {
 void ImgMin_Click(int index) {
   if (index != 0) return;
   MainFormWindow& f = *MainForm;
-  f.SetWindowState(kMinimized);
+  f.SetWindowState(vbMinimized);
   if (f.neighbours.HideTalk) f.neighbours.HideTalk();
   if (f.neighbours.HideHuifu) f.neighbours.HideHuifu();
   if (f.neighbours.HideVosSet) f.neighbours.HideVosSet();

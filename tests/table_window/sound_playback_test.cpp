@@ -13,7 +13,7 @@ class SoundTest : public testsupport::MainFormTest {
   void SetUp() override {
     MainFormTest::SetUp();
     InitDirectSound(*form);
-    form->SetWindowState(kNormal);
+    form->SetWindowState(vbNormal);
   }
   // The recorded calls as text, one a line: "<kind> <file name> [value]".
   QStringList Calls() const {
@@ -68,7 +68,7 @@ TEST_F(SoundTest, ASecondSoundOnAChannelCutsTheFirstOnlyThere) {
 }
 
 TEST_F(SoundTest, NothingStartsWhileTheWindowIsMinimised) {
-  form->SetWindowState(kMinimized);
+  form->SetWindowState(vbMinimized);
   PlaySoundFile("music", true);
   PlaySoundOnChannel("effect", 0);
   EXPECT_TRUE(sound->events.empty());
@@ -77,7 +77,7 @@ TEST_F(SoundTest, NothingStartsWhileTheWindowIsMinimised) {
 TEST_F(SoundTest, MinimisingStopsTheMainBufferButLetsAChannelPlayOn) {
   PlaySoundFile("music", true);
   PlaySoundOnChannel("bomb", 1);
-  form->SetWindowState(kMinimized);
+  form->SetWindowState(vbMinimized);
   EXPECT_EQ(sound->Playing(), std::vector<QString>{"bomb"});
   EXPECT_EQ(Calls().mid(Calls().size() - 2), (QStringList{"stop music", "rewind music"}));
 }

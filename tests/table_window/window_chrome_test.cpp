@@ -129,9 +129,9 @@ TEST_F(ChromeTest, MinimiseButtonMinimisesAndHidesTheChatAndSettingsWindows) {
   form->neighbours.HideTalk = [&] { hidden << "Talk"; };
   form->neighbours.HideHuifu = [&] { hidden << "huifu"; };
   form->neighbours.HideVosSet = [&] { hidden << "VosSet"; };
-  form->SetWindowState(kNormal);
+  form->SetWindowState(vbNormal);
   ImgMin_Click(0);
-  EXPECT_EQ(form->WindowState(), kMinimized);
+  EXPECT_EQ(form->WindowState(), vbMinimized);
   EXPECT_EQ(hidden, (QStringList{"Talk", "huifu", "VosSet"}));
 }
 
@@ -155,10 +155,10 @@ TEST_F(ChromeTest, MinimisingHidesBubblesAndTheBombAndStopsTheMainSound) {
   other.setWindowTitle(QStringLiteral("Talk"));
   other.show();
   InitDirectSound(*form);
-  form->SetWindowState(kNormal);
+  form->SetWindowState(vbNormal);
   PlaySoundFile("music", true);
   form->bombPlayer.SetVisible(true);
-  form->SetWindowState(kMinimized);
+  form->SetWindowState(vbMinimized);
   EXPECT_FALSE(a.window.isVisible());
   EXPECT_FALSE(b.window.isVisible());
   EXPECT_TRUE(other.isVisible());
@@ -176,7 +176,7 @@ TEST_F(ChromeTest, ShowingAgainMinimisesTheLobbyAndEndsTheBossKeyState) {
   form->neighbours.FixBuffPos = [&] { ++fixBuffPos; };
   form->neighbours.StopSpeakBoxFade = [&](QWidget& box) { fadesStopped.push_back(&box); };
   SpeakBox bubble;
-  form->SetWindowState(kNormal);
+  form->SetWindowState(vbNormal);
   EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{platform::SC_MINIMIZE});
   EXPECT_FALSE(g_bFastTurn || g_bBossKeyHidden || g_bIdleAfterBossKey);
   EXPECT_EQ(g_nCountdownReset, 20);
@@ -191,14 +191,14 @@ TEST_F(ChromeTest, ShowingAgainMinimisesTheLobbyAndEndsTheBossKeyState) {
 TEST_F(ChromeTest, ShowingAgainWithTheLobbyGoneEndsTheProgram) {
   g_sLobbyTitle = QStringLiteral("蔚可山庄");
   lobby.windows.clear();
-  EXPECT_THROW(form->SetWindowState(kNormal), platform::ProgramEnded);
+  EXPECT_THROW(form->SetWindowState(vbNormal), platform::ProgramEnded);
   EXPECT_TRUE(host.ended);
 }
 
 TEST_F(ChromeTest, SettingTheSameStateAgainRunsNoResize) {
   g_sLobbyTitle = QStringLiteral("蔚可山庄");
-  form->SetWindowState(kNormal);
-  form->SetWindowState(kNormal);
+  form->SetWindowState(vbNormal);
+  form->SetWindowState(vbNormal);
   EXPECT_EQ(lobby.SysCommands().size(), 1u);
 }
 
@@ -207,9 +207,9 @@ TEST_F(ChromeTest, TheWindowSystemsStateChangesReachTheResizeHandling) {
   form->Show();  // designed minimised: the first showing runs the minimised branch
   EXPECT_TRUE(lobby.SysCommands().empty());
   form->showNormal();  // as the task bar would restore it
-  EXPECT_EQ(form->WindowState(), kNormal);
+  EXPECT_EQ(form->WindowState(), vbNormal);
   EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{platform::SC_MINIMIZE});
   form->showMinimized();
-  EXPECT_EQ(form->WindowState(), kMinimized);
+  EXPECT_EQ(form->WindowState(), vbMinimized);
   EXPECT_EQ(lobby.SysCommands().size(), 1u);
 }
