@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
@@ -199,7 +200,17 @@ void Control::mouseMoveEvent(QMouseEvent* event) {
   });
 }
 
+// A key that an inner widget (the line of a text box, the list of a list
+// box) left unhandled comes up to its control; the control's events saw it
+// already in the event filter, so it stops here.
+bool Control::KeyCameFromInside() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && focus != this && isAncestorOf(focus);
+}
+
 void Control::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  if (KeyCameFromInside()) return;
   int keyCode = VirtualKeyCode(event->key());
   const int shift = ShiftStateOf(event->modifiers());
   RunGuarded("KeyDown", [&] {
@@ -210,16 +221,16 @@ void Control::keyPressEvent(QKeyEvent* event) {
     int keyAscii = text.at(0).unicode();
     RunGuarded("KeyPress", [&] { KeyPress(keyAscii); });
   }
-  event->accept();
 }
 
 void Control::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
+  if (KeyCameFromInside()) return;
   int keyCode = VirtualKeyCode(event->key());
   const int shift = ShiftStateOf(event->modifiers());
   RunGuarded("KeyUp", [&] {
     if (KeyUp && keyCode) KeyUp(keyCode, shift);
   });
-  event->accept();
 }
 
 void Control::ForwardEventsOf(QWidget* inner) {

@@ -75,6 +75,7 @@ class Control : public QWidget {
   // For controls that hold an inner Qt widget: its key and mouse events are
   // handed to this control's events.
   void ForwardEventsOf(QWidget* inner);
+  bool KeyCameFromInside() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

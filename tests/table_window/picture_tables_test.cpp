@@ -4,6 +4,7 @@
 
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
+#include "table_window/gif_loader.h"
 
 using namespace table_window;
 
@@ -126,4 +127,50 @@ TEST(PictureNumbersInTables, ListsBothScalesWithoutThePicturesThatDoNotExist) {
   const std::set<int> fixed = FixedPictureNumbers();
   EXPECT_EQ(fixed, (std::set<int>{201, 202, 203, 204, 410, 411, 412, 413, 516, 517, 518, 519, 520, 521, 522,
                                   523, 600, 601, 876}));
+}
+
+TEST(PictureNumbersInTables, EveryNumberIsACompiledInPicture) {
+  std::set<int> numbers = PictureNumbersInTables();
+  const std::set<int> fixed = FixedPictureNumbers();
+  numbers.insert(fixed.begin(), fixed.end());
+  std::vector<int> missing;
+  for (int n : numbers)
+    if (LoadGifPicture(static_cast<int16_t>(n)).isNull()) missing.push_back(n);
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+  for (int n : {180, 183, 186, 480, 483, 486})
+    EXPECT_TRUE(LoadGifPicture(static_cast<int16_t>(n)).isNull()) << n;
+}
+
+// The sizes the layouts rely on where an image takes its picture's size.
+TEST(PictureNumbersInTables, PicturesHaveTheSizesTheLayoutsRelyOn) {
+  auto size = [](const QString& entry) { return LoadGifPicture(GifNumberOf(entry)).size(); };
+  for (float scale : {kFull, kReduced}) {
+    SCOPED_TRACE(scale);
+    const bool full = scale == kFull;
+    const shared::PictureTables t = MakeImageTables(scale);
+    for (int b : {0, 1, 3, 4, 6, 7})
+      EXPECT_EQ(size(t.asOperationGif[b]), full ? QSize(69, 29) : QSize(55, 24)) << b;
+    for (int b = 9; b <= 14; ++b)
+      EXPECT_EQ(size(t.asOperationGif[b]), full ? QSize(53, 23) : QSize(43, 19)) << b;
+    for (int b = 0; b <= 5; ++b)
+      EXPECT_EQ(size(t.asBidButtonGif[b]), full ? QSize(69, 29) : QSize(55, 24)) << b;
+    for (int i : {3, 20, 46, 63, 16, 17})
+      EXPECT_EQ(size(t.asCardGif[i]), full ? QSize(92, 122) : QSize(72, 95)) << i;
+    EXPECT_EQ(size(t.asCardGif[18]), QSize(78, 103));
+    for (int i : {3, 30, 63}) EXPECT_EQ(size(t.asSmallCardGif[i]), QSize(48, 62)) << i;
+    EXPECT_EQ(size(t.asSmallCardGif[17]), QSize(46, 61));
+    for (int i = 0; i < 20; ++i) {
+      const QSize s = size(t.asButtonGif[i]);
+      EXPECT_TRUE(full ? s.width() >= 59 && s.width() <= 63 && s.height() >= 29 && s.height() <= 30
+                       : s.width() >= 48 && s.width() <= 50 && s.height() >= 24 && s.height() <= 25)
+          << i << ": " << s.width() << "x" << s.height();
+    }
+    EXPECT_EQ(size(t.asDialogButtonGif[0]), QSize(62, 27));
+    EXPECT_EQ(size(t.asAvatarGif[7]), QSize(85, 90));
+    EXPECT_EQ(size(t.asReadyGif[1]), QSize(70, 29));
+    EXPECT_EQ(size(t.asFanGifPos2[0]), full ? QSize(183, 159) : QSize(143, 123));
+    EXPECT_EQ(size(t.asFanGifPos1[2]), full ? QSize(124, 190) : QSize(97, 149));
+    EXPECT_EQ(size(t.asFanGifPos3[1]), full ? QSize(124, 190) : QSize(97, 149));
+  }
+  EXPECT_EQ(size(MakeImageTables(kFull).asFanGifPos1[3]), QSize(79, 168));  // 444
 }
