@@ -3,7 +3,7 @@
 // The pictures are saved under the build folder (renders/) for a look.
 #include <QDir>
 
-#include "main_form_test.h"
+#include "main_form_fixture.h"
 #include "shared/display_state.h"
 #include "table_window/table_layout.h"
 #include "table_window/window_size.h"
@@ -30,6 +30,8 @@ const Screen kScreens[] = {
     {"800x600", {800, 600}, 32, {800, 600}, {0, 0, 800, 600}, 0.78125f, "Pic2", false},
     {"800x600x16", {800, 600}, 16, {800, 600}, {0, 0, 800, 600}, 0.78125f, "Pic7", false},
     {"1280x1024x16", {1280, 1024}, 16, {1040, 796}, {8, 20, 1024, 768}, 1.0f, "Pic6", true},
+    // Framed in width only; fewer than 768 rows choose the reduced scale.
+    {"1280x720", {1280, 720}, 32, {1040, 720}, {8, 0, 1024, 720}, 0.78125f, "Pic2", true},
 };
 
 class RenderTest : public testsupport::MainFormTest, public testing::WithParamInterface<Screen> {
@@ -67,7 +69,7 @@ TEST_P(RenderTest, WindowSizeScalesAndTableBackground) {
   // The table picture fills the surface; where no control lies its pixels show.
   const QImage want = DesignPicture(QLatin1String(s.picture));
   ASSERT_FALSE(want.isNull());
-  EXPECT_EQ(want.size(), s.table.size());
+  EXPECT_EQ(want.size(), s.scale == 1.0f ? QSize(1024, 768) : QSize(800, 600));
   EXPECT_EQ(table.Picture().pixel(10, 10), want.pixel(10, 10));
   for (QPoint p : {QPoint(300, 250), QPoint(s.table.width() / 2, s.table.height() / 3), QPoint(700, 420)})
     EXPECT_EQ(shot.pixel(s.table.topLeft() + p), want.pixel(p)) << p.x() << "," << p.y();
@@ -76,9 +78,9 @@ TEST_P(RenderTest, WindowSizeScalesAndTableBackground) {
   EXPECT_EQ(!form->FramePicture().isNull(), s.framed);
   if (s.framed) {
     EXPECT_EQ(shot.pixel(3, 400), form->FramePicture().pixel(3, 400));
-    EXPECT_EQ(shot.pixel(500, 10), form->FramePicture().pixel(500, 10));
-    EXPECT_EQ(qAlpha(form->FramePicture().pixel(500, 10)), 255);
+    EXPECT_EQ(qAlpha(form->FramePicture().pixel(3, 400)), 255);
   }
+  if (s.table.top() > 0) EXPECT_EQ(shot.pixel(500, 10), form->FramePicture().pixel(500, 10));  // title bar
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RenderTest, testing::ValuesIn(kScreens),
