@@ -80,7 +80,9 @@ TEST_P(RenderTest, WindowSizeScalesAndTableBackground) {
     EXPECT_EQ(shot.pixel(3, 400), form->FramePicture().pixel(3, 400));
     EXPECT_EQ(qAlpha(form->FramePicture().pixel(3, 400)), 255);
   }
-  if (s.table.top() > 0) EXPECT_EQ(shot.pixel(500, 10), form->FramePicture().pixel(500, 10));  // title bar
+  if (s.table.top() > 0) {
+    EXPECT_EQ(shot.pixel(500, 10), form->FramePicture().pixel(500, 10));  // title bar
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RenderTest, testing::ValuesIn(kScreens),

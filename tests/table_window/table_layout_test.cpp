@@ -22,8 +22,12 @@ void ExpectRects(const std::vector<Rect>& rects) {
     SCOPED_TRACE(r.name);
     EXPECT_NEAR(r.control->Left(), r.left, 1e-9);
     EXPECT_NEAR(r.control->Top(), r.top, 1e-9);
-    if (r.width != kAny) EXPECT_NEAR(r.control->Width(), r.width, 1e-9);
-    if (r.height != kAny) EXPECT_NEAR(r.control->Height(), r.height, 1e-9);
+    if (r.width != kAny) {
+      EXPECT_NEAR(r.control->Width(), r.width, 1e-9);
+    }
+    if (r.height != kAny) {
+      EXPECT_NEAR(r.control->Height(), r.height, 1e-9);
+    }
   }
 }
 
