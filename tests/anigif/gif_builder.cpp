@@ -115,7 +115,7 @@ Bytes GifBuilder::Build() const {
 
 std::vector<uint32_t> Ramp(int n) {
   std::vector<uint32_t> t(n);
-  for (int i = 0; i < n; ++i) t[i] = 0x100000u + 0x010101u * static_cast<uint32_t>(i);
+  for (int i = 0; i < n; ++i) t[i] = (uint32_t(i) << 16) | (uint32_t(255 - i) << 8) | 0x80;
   return t;
 }
 

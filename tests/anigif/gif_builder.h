@@ -50,7 +50,7 @@ class GifBuilder {
   Bytes m_body;
 };
 
-// A table of n colours whose entry i is 0x010101 * i + 0x100000 (distinct, non-black for i > 0).
+// A table of n distinct colours, none black: red i, green 255 - i, blue 0x80.
 std::vector<uint32_t> Ramp(int n);
 // Index pattern helpers.
 Bytes Noise(size_t n, int colors, uint32_t seed);

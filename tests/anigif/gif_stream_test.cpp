@@ -62,7 +62,7 @@ TEST(ParseGifStream, ReadsFrameRecordsAndPictureSize) {
   EXPECT_TRUE(gif.frames[1].interlaced);
   EXPECT_EQ(gif.colorTables[1].count, 8);
   EXPECT_EQ(gif.colorTables[1].colors[7], Ramp(8)[7]);
-  EXPECT_EQ(gif.colorTables[0].colors[3], 0x130303u);
+  EXPECT_EQ(gif.colorTables[0].colors[3], Ramp(4)[3]);
 }
 
 TEST(ParseGifStream, MapsDisposalsAsTheClockExpects) {
