@@ -11,7 +11,7 @@ TEST(ComputeScale, RoundsTheFittedSizeHalvesToEven) {
   EXPECT_FLOAT_EQ(s.scaleX, 0.5f);
   EXPECT_EQ(s.width, 5);
   EXPECT_EQ(s.height, 2);
-  EXPECT_EQ(ComputeScale(kStretchShrink, 7, 100, 2, 1).height, 4);  // 3.5 -> 4
+  EXPECT_EQ(ComputeScale(kStretchFit, 7, 100, 2, 1).height, 4);  // 3.5 -> 4
 }
 
 TEST(ComputeScale, KeepsScaleOneForAPictureWithoutArea) {
