@@ -200,6 +200,7 @@ void CheckCorpus() {
 // Remembers each benchmark's time per iteration for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("compose/qt/" + c.name).c_str(), BM_ComposeQt, &c)->MinTime(0.2);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter;  // plain text: the lines end up in logs
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   for (const CorpusClass& c : Corpus()) {

@@ -162,6 +162,21 @@ TEST(Compositor, MirroringMidAnimationKeepsTheAreaToRestore) {
   EXPECT_EQ(changed.Canvas(), fresh.Canvas());
 }
 
+TEST(Compositor, ALoopStartDropsTheAreaKeptForTheLastFrame) {
+  // The last frame's disposal 3 is never carried out: the wrap clears the
+  // canvas. The area it kept must go too, or a mirror would flip it as frame 1's.
+  std::vector<TestFrame> frames = {Rect(0, 0, 5, 3, 1), Rect(1, 1, 2, 2, 2, 3)};
+  Loaded wrapped(frames);
+  wrapped.StepTo(2);
+  wrapped.StepTo(1);
+  wrapped.playback.SetMirrored(3);
+  wrapped.StepTo(2);
+  wrapped.StepTo(1);
+  Loaded fresh(frames, 3);
+  EXPECT_EQ(wrapped.Canvas(), fresh.Canvas());
+  EXPECT_EQ(wrapped.At(0, 0), Colour(1));
+}
+
 TEST(Compositor, MirroringMovesFramesByTheBitsThatChanged) {
   Loaded l({Rect(0, 0, 50, 10, 1), Rect(10, 2, 20, 3, 2)});
   l.playback.SetMirrored(1);

@@ -29,17 +29,25 @@ void Compositor::Create(int width, int height, CanvasBackground background) {
   m_background = background == CanvasBackground::Black ? kOpaque : 0;
   m_canvas.assign(static_cast<size_t>(width) * height, m_background);
   m_saved.clear();
+  m_savedFor = 0;
   m_shown = 0;
 }
 
 void Compositor::Release() {
   m_canvas = {};
   m_saved = {};
+  m_savedFor = 0;
   m_width = m_height = 0;
   m_shown = 0;
 }
 
-void Compositor::Clear() { std::fill(m_canvas.begin(), m_canvas.end(), m_background); }
+// A new loop: the canvas and any area kept for a disposal-3 frame of the
+// previous loop start afresh.
+void Compositor::Clear() {
+  std::fill(m_canvas.begin(), m_canvas.end(), m_background);
+  m_saved.clear();
+  m_savedFor = 0;
+}
 
 void Compositor::ShowFrame(int k, const ParsedGif& gif, const FrameStrip& strip) {
   if (!Exists() || k < 1 || k > gif.FrameCount() || k == m_shown) return;
@@ -50,7 +58,7 @@ void Compositor::ShowFrame(int k, const ParsedGif& gif, const FrameStrip& strip)
   }
   if (m_shown > 0) Dispose(gif.frames[m_shown - 1]);
   const GifFrame& f = gif.frames[k - 1];
-  if (f.disposal == 3) SaveArea(f);
+  if (f.disposal == 3) SaveArea(k, f);
   Draw(f, gif.colorTables[f.colorTable], strip);
   m_shown = k;
 }
@@ -61,15 +69,17 @@ void Compositor::Dispose(const GifFrame& f) {
       uint32_t* row = m_canvas.data() + static_cast<size_t>(f.top + y) * m_width + f.left;
       std::fill(row, row + f.width, m_background);
     }
-  } else if (f.disposal == 3 && !m_saved.empty()) {
+  } else if (f.disposal == 3 && m_savedFor == m_shown) {
     for (int y = 0; y < f.height; ++y)
       std::memcpy(m_canvas.data() + static_cast<size_t>(f.top + y) * m_width + f.left,
                   m_saved.data() + static_cast<size_t>(y) * f.width, sizeof(uint32_t) * f.width);
   }
   m_saved.clear();
+  m_savedFor = 0;
 }
 
-void Compositor::SaveArea(const GifFrame& f) {
+void Compositor::SaveArea(int k, const GifFrame& f) {
+  m_savedFor = k;
   m_saved.resize(static_cast<size_t>(f.width) * f.height);
   for (int y = 0; y < f.height; ++y)
     std::memcpy(m_saved.data() + static_cast<size_t>(y) * f.width,
@@ -105,7 +115,7 @@ void Compositor::Flip(bool horizontal, bool vertical, const ParsedGif& gif) {
   };
   if (!Exists()) return;
   flip(m_canvas, m_width, m_height);
-  if (!m_saved.empty() && m_shown > 0) {
+  if (m_savedFor != 0 && m_savedFor == m_shown) {
     const GifFrame& f = gif.frames[m_shown - 1];
     flip(m_saved, f.width, f.height);
   }

@@ -46,10 +46,11 @@ class Compositor {
   void Clear();
   void Dispose(const GifFrame& f);
   void Draw(const GifFrame& f, const ColorTable& table, const FrameStrip& strip);
-  void SaveArea(const GifFrame& f);
+  void SaveArea(int k, const GifFrame& f);
 
   std::vector<uint32_t> m_canvas;
   std::vector<uint32_t> m_saved;  // the area under a disposal-3 frame
+  int m_savedFor = 0;             // the frame m_saved belongs to; 0 none
   int m_width = 0;
   int m_height = 0;
   uint32_t m_background = 0;
