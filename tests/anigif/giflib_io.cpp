@@ -45,32 +45,47 @@ std::vector<uint8_t> GiflibWrite(const std::vector<uint32_t>& globalTable,
   int error = 0;
   GifFileType* gif = EGifOpen(&out, WriteBytes, &error);
   if (!gif) return {};
+  int width = 0, height = 0;
   for (const RefFrame& f : frames) {
-    gif->SWidth = std::max(gif->SWidth, f.left + f.width);
-    gif->SHeight = std::max(gif->SHeight, f.top + f.height);
-  }
-  gif->SColorResolution = 8;
-  gif->SBackGroundColor = 0;
-  gif->SColorMap = globalTable.empty() ? nullptr : MakeMap(globalTable);
-  for (size_t k = 0; k < frames.size(); ++k) {
-    const RefFrame& f = frames[k];
-    SavedImage* image = GifMakeSavedImage(gif, nullptr);
-    image->ImageDesc.Left = f.left;
-    image->ImageDesc.Top = f.top;
-    image->ImageDesc.Width = f.width;
-    image->ImageDesc.Height = f.height;
-    image->ImageDesc.Interlace = f.interlaced;
-    image->ImageDesc.ColorMap = f.localTable.empty() ? nullptr : MakeMap(f.localTable);
-    image->RasterBits = static_cast<GifByteType*>(std::malloc(std::max<size_t>(1, f.pixels.size())));
-    std::memcpy(image->RasterBits, f.pixels.data(), f.pixels.size());
-    if (frames.size() > 1 || f.transparentIndex >= 0 || f.delayCs || f.disposal) {
-      GraphicsControlBlock gcb{f.disposal, false, f.delayCs,
-                               f.transparentIndex < 0 ? NO_TRANSPARENT_COLOR : f.transparentIndex};
-      EGifGCBToSavedExtension(&gcb, gif, static_cast<int>(k));
-    }
+    width = std::max(width, f.left + f.width);
+    height = std::max(height, f.top + f.height);
   }
   EGifSetGifVersion(gif, true);
-  if (EGifSpew(gif) != GIF_OK) return {};  // EGifSpew closes the file either way
+  bool ok = true;
+  ColorMapObject* global = globalTable.empty() ? nullptr : MakeMap(globalTable);
+  ok = EGifPutScreenDesc(gif, width, height, 8, 0, global) == GIF_OK;
+  GifFreeMapObject(global);
+  for (const RefFrame& f : frames) {
+    if (!ok) break;
+    if (frames.size() > 1 || f.transparentIndex >= 0 || f.delayCs || f.disposal) {
+      const GraphicsControlBlock gcb{f.disposal, false, f.delayCs,
+                                     f.transparentIndex < 0 ? NO_TRANSPARENT_COLOR : f.transparentIndex};
+      GifByteType extension[4];
+      EGifGCBToExtension(&gcb, extension);
+      ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+    }
+    ColorMapObject* local = f.localTable.empty() ? nullptr : MakeMap(f.localTable);
+    if (!local && gif->Image.ColorMap) {
+      // giflib forgets the previous image's map, unfreed, when the next has none.
+      GifFreeMapObject(gif->Image.ColorMap);
+      gif->Image.ColorMap = nullptr;
+    }
+    ok = ok && EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlaced, local) == GIF_OK;
+    GifFreeMapObject(local);
+    // giflib takes the rows in the order they are stored: interlaced passes
+    // are the caller's business.
+    std::vector<int> rows;
+    const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (f.interlaced ? 4 : 1); ++pass)
+      for (int y = f.interlaced ? starts[pass] : 0; y < f.height; y += f.interlaced ? steps[pass] : 1)
+        rows.push_back(y);
+    for (int y : rows) {
+      std::vector<GifPixelType> line(f.pixels.begin() + size_t(y) * f.width,
+                                     f.pixels.begin() + size_t(y + 1) * f.width);
+      ok = ok && EGifPutLine(gif, line.data(), f.width) == GIF_OK;
+    }
+  }
+  if (EGifCloseFile(gif, &error) != GIF_OK || !ok) return {};
   return out;
 }
 
