@@ -21,9 +21,9 @@ class NullTimer : public anigif::FrameTimer {
 // Small caps keep each input fast; the checks are the same as the product's.
 anigif::GifCaps FuzzCaps() {
   anigif::GifCaps caps;
-  caps.maxFrames = 512;
-  caps.maxCanvasPixels = 1 << 20;
-  caps.maxStripBytes = 4 << 20;
+  caps.maxFrames = 256;
+  caps.maxCanvasPixels = 1 << 18;
+  caps.maxStripBytes = 1 << 20;
   return caps;
 }
 

@@ -171,7 +171,8 @@ void ucAniGIF::SetMouseIcon(const QPixmap& icon) {
 }
 
 void ucAniGIF::SetMousePointer(int pointer) {
-  m_mousePointer = static_cast<int16_t>(pointer);
+  if (pointer < INT16_MIN || pointer > INT16_MAX) return;  // the 16-bit store fails: skipped
+  m_mousePointer = pointer;
   if (m_mousePointer == 0)
     unsetCursor();
   else if (m_mousePointer == 99)

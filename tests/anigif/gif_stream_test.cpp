@@ -83,13 +83,8 @@ TEST(ParseGifStream, MapsDisposalsAsTheClockExpects) {
 
 TEST(ParseGifStream, GraphicControlAppliesToTheNextImageAcrossOtherExtensions) {
   GifBuilder b = Base();
-  TestFrame first = Plain(2, 2);
-  first.delayCs = 1;
-  first.disposal = 2;
-  // Written by hand so that a comment sits between the control and the image.
-  first.graphicControl = false;
-  first.delayCs = 0;
-  first.disposal = 0;
+  // The controls are written by hand so that a comment sits between them and the image.
+  const TestFrame first = Plain(2, 2);
   const size_t controlAt = b.Size();
   b.Raw({0x21, 0xF9, 4, 0x08, 9, 0, 0, 0});  // disposal 2, delay 9
   b.Raw({0x21, 0xF9, 4, 0x04, 4, 0, 0, 0});  // a second control replaces the first
