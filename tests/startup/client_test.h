@@ -1,9 +1,12 @@
 #pragma once
-// The fixture of the start-up tests: the table window of the table-window
-// tests plus the other windows of the run, an in-memory game socket, the
-// pictures, the handlers installed and the lobby's default title.
+// The fixtures of the start-up tests. WindowsTest: the table window of the
+// table-window tests plus the other windows of the run, an in-memory game
+// socket, the pictures and the handlers installed, as before the start-up.
+// ClientTest: the same after the start-up's tables and layouts, with the
+// lobby's default title.
 #include "assets/assets.h"
 #include "chat/talk_window.h"
+#include "platform/guard.h"
 #include "settlement/record_windows.h"
 #include "startup/exit_dialog.h"
 #include "startup/form_load.h"
@@ -14,7 +17,7 @@
 
 namespace testsupport {
 
-class ClientTest : public MainFormTest {
+class WindowsTest : public MainFormTest {
  protected:
   void SetUp() override {
     MainFormTest::SetUp();
@@ -23,10 +26,6 @@ class ClientTest : public MainFormTest {
     socket = fake.get();
     form->Winsock1 = std::move(fake);
     startup::CreateWindows();
-    AtScale(1.0f);
-    table_window::LayoutTableControls();
-    table_window::LayoutCardAndInfoControls();
-    shared::g_sLobbyTitle = QStringLiteral("蔚可山庄");
   }
   void TearDown() override {
     DeleteWindow(startup::frmExit);
@@ -38,9 +37,7 @@ class ClientTest : public MainFormTest {
   }
 
   // Connects the fake socket as the server would accept it.
-  void Connect() {
-    socket->state = platform::Winsock::sckConnected;
-  }
+  void Connect() { socket->state = platform::Winsock::sckConnected; }
   std::vector<shared::MessageFrame> Sent() const { return socket->SentFrames(); }
 
   FakeWinsock* socket = nullptr;
@@ -50,6 +47,17 @@ class ClientTest : public MainFormTest {
   static void DeleteWindow(T*& window) {
     delete window;
     window = nullptr;
+  }
+};
+
+class ClientTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    AtScale(1.0f);
+    table_window::LayoutTableControls();
+    table_window::LayoutCardAndInfoControls();
+    shared::g_sLobbyTitle = QStringLiteral("蔚可山庄");
   }
 };
 

@@ -1,7 +1,6 @@
 #include "startup/pump.h"
 
 #include "client_test.h"
-#include "platform/guard.h"
 #include "shared/messages.h"
 #include "startup/login_frame.h"
 #include "startup/net_rings.h"
