@@ -10,6 +10,8 @@
 #include "table_window/web_browser.h"
 
 int main(int argc, char** argv) {
+  // The web panes share OpenGL contexts with the rest of the window.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   // The table window stays when other windows close, and minimised between tables.
   app.setQuitOnLastWindowClosed(false);

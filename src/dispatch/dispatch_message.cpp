@@ -22,21 +22,36 @@ constexpr size_t kRoundStateOffset = 13;
 
 void RunBranch(MessageFrame& frame) {
   switch (BranchOf(frame.MsgNo())) {
-    case Branch::Deal: return OnDeal(frame);
-    case Branch::BidTurn: return OnBidTurn(frame);
-    case Branch::Announce: return OnAnnounce(frame);
-    case Branch::Landlord: return OnLandlord(frame);
-    case Branch::Played: return OnPlayed(frame);
-    case Branch::Settlement: return OnSettlement(frame);
-    case Branch::RoundStart: return OnRoundStart(frame);
-    case Branch::LoginReply: return OnLoginReply(frame);
-    case Branch::Chat: return OnChat(frame);
-    case Branch::UserInfo: return OnUserInfo(frame);
-    case Branch::UserQuit: return OnUserQuit(frame);
-    case Branch::ForcedEnd: return OnForcedEnd(frame);
-    case Branch::UserReady: return OnUserReady(frame);
-    case Branch::ReconnectReply: return OnReconnectReply(frame);
-    case Branch::Item: return OnItemMessage(frame);
+    case Branch::Deal:
+      return OnDeal(frame);
+    case Branch::BidTurn:
+      return OnBidTurn(frame);
+    case Branch::Announce:
+      return OnAnnounce(frame);
+    case Branch::Landlord:
+      return OnLandlord(frame);
+    case Branch::Played:
+      return OnPlayed(frame);
+    case Branch::Settlement:
+      return OnSettlement(frame);
+    case Branch::RoundStart:
+      return OnRoundStart(frame);
+    case Branch::LoginReply:
+      return OnLoginReply(frame);
+    case Branch::Chat:
+      return OnChat(frame);
+    case Branch::UserInfo:
+      return OnUserInfo(frame);
+    case Branch::UserQuit:
+      return OnUserQuit(frame);
+    case Branch::ForcedEnd:
+      return OnForcedEnd(frame);
+    case Branch::UserReady:
+      return OnUserReady(frame);
+    case Branch::ReconnectReply:
+      return OnReconnectReply(frame);
+    case Branch::Item:
+      return OnItemMessage(frame);
   }
 }
 
@@ -44,21 +59,36 @@ void RunBranch(MessageFrame& frame) {
 
 Branch BranchOf(uint8_t msgNo) {
   switch (msgNo) {
-    case MsgDeal: return Branch::Deal;
-    case MsgBidTurn: return Branch::BidTurn;
-    case MsgAnnounce: return Branch::Announce;
-    case MsgLandlord: return Branch::Landlord;
-    case MsgPlayed: return Branch::Played;
-    case MsgSettlement: return Branch::Settlement;
-    case MsgRoundStart: return Branch::RoundStart;
-    case MsgLoginReply: return Branch::LoginReply;
-    case MsgChat: return Branch::Chat;
-    case MsgUserInfo: return Branch::UserInfo;
-    case MsgUserQuit: return Branch::UserQuit;
-    case MsgForcedEnd: return Branch::ForcedEnd;
-    case MsgUserReady: return Branch::UserReady;
-    case MsgReconnectReply: return Branch::ReconnectReply;
-    default: return Branch::Item;
+    case MsgDeal:
+      return Branch::Deal;
+    case MsgBidTurn:
+      return Branch::BidTurn;
+    case MsgAnnounce:
+      return Branch::Announce;
+    case MsgLandlord:
+      return Branch::Landlord;
+    case MsgPlayed:
+      return Branch::Played;
+    case MsgSettlement:
+      return Branch::Settlement;
+    case MsgRoundStart:
+      return Branch::RoundStart;
+    case MsgLoginReply:
+      return Branch::LoginReply;
+    case MsgChat:
+      return Branch::Chat;
+    case MsgUserInfo:
+      return Branch::UserInfo;
+    case MsgUserQuit:
+      return Branch::UserQuit;
+    case MsgForcedEnd:
+      return Branch::ForcedEnd;
+    case MsgUserReady:
+      return Branch::UserReady;
+    case MsgReconnectReply:
+      return Branch::ReconnectReply;
+    default:
+      return Branch::Item;
   }
 }
 

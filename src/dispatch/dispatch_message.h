@@ -13,8 +13,21 @@ void DispatchMessage(const shared::MessageFrame& frame);
 
 // The branches in catalogue order.
 enum class Branch {
-  Deal, BidTurn, Announce, Landlord, Played, Settlement, RoundStart, LoginReply,
-  Chat, UserInfo, UserQuit, ForcedEnd, UserReady, ReconnectReply, Item,
+  Deal,
+  BidTurn,
+  Announce,
+  Landlord,
+  Played,
+  Settlement,
+  RoundStart,
+  LoginReply,
+  Chat,
+  UserInfo,
+  UserQuit,
+  ForcedEnd,
+  UserReady,
+  ReconnectReply,
+  Item,
 };
 // The branch a message number takes (every number without its own branch,
 // 0 included, is item plug-in traffic).

@@ -90,9 +90,12 @@ void Accept(const MessageFrame& frame) {
 void OnLoginReply(MessageFrame& frame) {
   ResetSessionFlags();
   switch (frame[kResultOffset]) {
-    case kAccepted: return Accept(frame);
-    case kGameStartFailed: Refuse(QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
-    default: Refuse(QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+    case kAccepted:
+      return Accept(frame);
+    case kGameStartFailed:
+      Refuse(QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
+    default:
+      Refuse(QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
   }
 }
 

@@ -58,8 +58,10 @@ ScoreWindow::ScoreWindow() {
   });
   MakeArray<platform::ListBox>(this, State, 8, [&](platform::ListBox& l, int i) {
     RecordList(l, 9);
-    if (i < 4) l.Move(stateLeft[i], 104, 145, 206);
-    else l.Move(stateLeft[i], 331, 142, 86);
+    if (i < 4)
+      l.Move(stateLeft[i], 104, 145, 206);
+    else
+      l.Move(stateLeft[i], 331, 142, 86);
   });
 }
 
@@ -67,7 +69,8 @@ HeroWindow::HeroWindow() : Num(this) {
   Borderless(this, QStringLiteral("英雄榜"), 659, 385);
   RecordList(Num, 10.5);
   Num.Move(8, 96, 121, 226);
-  const double left[] = {142, 274, 403, 536}, touLeft[] = {144, 280, 408, 536}, idLeft[] = {193, 328, 456, 584};
+  const double left[] = {142, 274, 403, 536}, touLeft[] = {144, 280, 408, 536},
+               idLeft[] = {193, 328, 456, 584};
   MakeArray<platform::ListBox>(this, Grade, 4, [&](platform::ListBox& l, int i) {
     RecordList(l, 10.5);
     l.Move(left[i], 96, 115, 226);

@@ -23,10 +23,10 @@ class HeroWindow : public QWidget {
 
  public:
   HeroWindow();
-  platform::ListBox Num;                            // hand numbers
-  platform::ControlArray<platform::ListBox> Grade;  // 0..3 result per hand
-  platform::ControlArray<platform::Image> Tou;      // 0..3 avatars
-  platform::ControlArray<platform::Label> ID;       // 0..3 nicknames
+  platform::ListBox Num;                             // hand numbers
+  platform::ControlArray<platform::ListBox> Grade;   // 0..3 result per hand
+  platform::ControlArray<platform::Image> Tou;       // 0..3 avatars
+  platform::ControlArray<platform::Label> ID;        // 0..3 nicknames
   platform::ControlArray<platform::Label> sunScore;  // 0..3 running totals
 };
 

@@ -9,27 +9,27 @@
 namespace shared {
 
 struct FlowState {
-  bool vTurnClockOn = false;         // the turn clock runs
-  bool vWaitClockOn = false;         // the bid and ready clock runs
-  bool bMyBid = false;               // the bid and ready clock is the own bid
-  bool bTimeLimit = false;           // turns are timed (set by every login reply)
-  int16_t nTimeoutLimit = 0;         // own expiries in a row that press the boss key; 0 never
-  bool bDealHandled = false;         // this hand's deal was taken; the next one is ignored
-  bool bChatAllowed = false;         // the chat rate limit lets the next line out
-  int16_t nChatTarget = 0;           // relative seat of a private chat; 0 public
-  QString sChatPrefix;               // the private-chat prefix in the chat entry
+  bool vTurnClockOn = false;            // the turn clock runs
+  bool vWaitClockOn = false;            // the bid and ready clock runs
+  bool bMyBid = false;                  // the bid and ready clock is the own bid
+  bool bTimeLimit = false;              // turns are timed (set by every login reply)
+  int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
+  bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
+  bool bChatAllowed = false;            // the chat rate limit lets the next line out
+  int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
+  QString sChatPrefix;                  // the private-chat prefix in the chat entry
   std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
 
   // The seat-change banner.
   bool bSeatChangeRequested = false;
   bool bShufflePending = false;
   bool bShuffleShown = false;
-  int16_t nShuffleTextIndex = 0;     // 0..3
+  int16_t nShuffleTextIndex = 0;  // 0..3
   std::array<QString, 4> asShuffleTexts;
-  QString sShuffleAdUrl;             // the banner's page: the login reply's address + ".gamead"
+  QString sShuffleAdUrl;  // the banner's page: the login reply's address + ".gamead"
   std::array<QString, 3> asSeatNames;
 
-  int16_t nItemDllState = 0;         // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
+  int16_t nItemDllState = 0;  // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
 };
 extern FlowState g_flowState;
 

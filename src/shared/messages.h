@@ -9,7 +9,7 @@ namespace shared {
 // Client to server.
 constexpr uint8_t MsgBid = 3;
 constexpr uint8_t MsgPlay = 7;
-constexpr uint8_t MsgReady = 16;       // byte 15: 1 ready, 0 leave the table
+constexpr uint8_t MsgReady = 16;  // byte 15: 1 ready, 0 leave the table
 constexpr uint8_t MsgLogin = 18;
 constexpr uint8_t MsgKeepAlive = 24;
 constexpr uint8_t MsgReconnect = 28;

@@ -44,12 +44,24 @@ void StoreField(int field, const QString& text, CommandLineFields& out, QString&
       out.loginKey = text;
       g_sItemLoginKey = text;
       break;
-    case 3: g_tServerEndpoint.host = text; break;
-    case 4: g_tServerEndpoint.port = ToPort(text, false); break;
-    case 5: out.location = text; break;
-    case 6: g_nConnectMode = ToInteger(text); break;
-    case 7: g_tProxyEndpoint.host = text; break;
-    case 8: proxyPortText = text; break;  // checked once the mode is known
+    case 3:
+      g_tServerEndpoint.host = text;
+      break;
+    case 4:
+      g_tServerEndpoint.port = ToPort(text, false);
+      break;
+    case 5:
+      out.location = text;
+      break;
+    case 6:
+      g_nConnectMode = ToInteger(text);
+      break;
+    case 7:
+      g_tProxyEndpoint.host = text;
+      break;
+    case 8:
+      proxyPortText = text;
+      break;  // checked once the mode is known
     case 9:
       g_tProxyCredentials.user = text;
       g_tProxyCredentials.userLength = CredentialLength(text);
@@ -58,11 +70,21 @@ void StoreField(int field, const QString& text, CommandLineFields& out, QString&
       g_tProxyCredentials.password = text;
       g_tProxyCredentials.passwordLength = CredentialLength(text);
       break;
-    case 11: g_bHostedMode = Val(text.toStdString()) == 1; break;
-    case 12: g_sLobbyTitle = text; break;
-    case 13: g_sHostedCaption = text; break;
-    case 14: g_nReserved14 = ToInteger(text); break;
-    case 15: g_nItemParam = ToInteger(text); break;
+    case 11:
+      g_bHostedMode = Val(text.toStdString()) == 1;
+      break;
+    case 12:
+      g_sLobbyTitle = text;
+      break;
+    case 13:
+      g_sHostedCaption = text;
+      break;
+    case 14:
+      g_nReserved14 = ToInteger(text);
+      break;
+    case 15:
+      g_nItemParam = ToInteger(text);
+      break;
   }
 }
 

@@ -12,10 +12,10 @@
 namespace startup {
 
 struct CommandLineFields {
-  bool empty = false;     // nothing on the line: the client was not started by the lobby
-  int fieldsTaken = 0;    // 0..15
-  QString location;       // field 5, the room caption
-  QString loginKey;       // field 2; secret, only for building the login frame
+  bool empty = false;   // nothing on the line: the client was not started by the lobby
+  int fieldsTaken = 0;  // 0..15
+  QString location;     // field 5, the room caption
+  QString loginKey;     // field 2; secret, only for building the login frame
 };
 
 // Parses the line (leading and trailing spaces removed) into the shared state:

@@ -88,7 +88,8 @@ int32_t DialectCode() {
 
 bool AccountIsPlainFileName(const QString& account) {
   for (const QChar c : account)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QChar(0)) return false;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QChar(0))
+      return false;
   return !account.contains(QStringLiteral("..")) && !account.startsWith(QLatin1Char('.'));
 }
 

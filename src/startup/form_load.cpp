@@ -159,7 +159,7 @@ void RunStartUp() {
   table_window::LayoutCardAndInfoControls();
   g_atSeatHand[0].seatBit = 0;
   g_bReconnected = false;
-  platform::CurrentLobbyLink().WindowProc = [](uint32_t msg, int32_t w, int32_t l) { MainWndProc(msg, w, l); };
+  InstallMainWndProc();
 }
 
 }  // namespace

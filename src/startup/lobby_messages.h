@@ -28,5 +28,7 @@ bool LobbyWindowExists();
 // lobby messages, which are handled here; every other message is ignored
 // (nothing else reaches the table window this way).
 int32_t MainWndProc(uint32_t msg, int32_t wParam, int32_t lParam);
+// Makes MainWndProc receive the lobby's messages (the last start-up step).
+void InstallMainWndProc();
 
 }  // namespace startup

@@ -1,5 +1,6 @@
 #include "startup/pump.h"
 
+#include "dispatch/dispatch_message.h"
 #include "platform/host.h"
 #include "platform/winsock.h"
 #include "shared/messages.h"
@@ -10,7 +11,6 @@
 #include "startup/net_rings.h"
 #include "startup/reconnect.h"
 #include "startup/table_clocks.h"
-#include "dispatch/dispatch_message.h"
 #include "table_view/table_reset.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -32,7 +32,9 @@ constexpr uint16_t kHeldSubCode129 = 129, kHeldSubCode386 = 386;
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
-QByteArray Bytes(const MessageFrame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); }
+QByteArray Bytes(const MessageFrame& f) {
+  return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize);
+}
 
 // An item command held back until the next deal; false: send it.
 bool HoldItemFrame(const MessageFrame& frame) {
@@ -149,8 +151,8 @@ void Run(int32_t& ticks, int threshold, bool flag, Section section) {
 
 void TimerBong_Timer() {
   MainForm->TimerBong.SetEnabled(false);
-  for (int32_t* ticks : {&g_vSendTicks, &g_vRecvTicks, &g_vLoginTicks, &g_vBlinkTicks, &g_vWatchTicks,
-                         &g_vBubbleTicks})
+  for (int32_t* ticks :
+       {&g_vSendTicks, &g_vRecvTicks, &g_vLoginTicks, &g_vBlinkTicks, &g_vWatchTicks, &g_vBubbleTicks})
     ++*ticks;
   Run(g_vSendTicks, kSendEvery, g_vSendPending, SendSection);
   Run(g_vRecvTicks, kReceiveEvery, g_vRecvPending, ReceiveSection);

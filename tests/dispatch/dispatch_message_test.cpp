@@ -19,12 +19,14 @@ TEST(BranchOf, FollowsTheCatalogue) {
     int msgNo;
     Branch want;
   } cases[] = {
-      {1, Branch::Deal},         {2, Branch::BidTurn},     {3, Branch::Announce},     {5, Branch::Landlord},
-      {6, Branch::Played},       {9, Branch::Settlement},  {16, Branch::RoundStart},  {18, Branch::LoginReply},
-      {19, Branch::Chat},        {20, Branch::UserInfo},   {21, Branch::UserQuit},    {22, Branch::ForcedEnd},
-      {23, Branch::UserReady},   {29, Branch::ReconnectReply},
-      {44, Branch::Item},        {45, Branch::Item},       {46, Branch::Item},        {0, Branch::Item},
-      {4, Branch::Item},         {24, Branch::Item},       {28, Branch::Item},        {255, Branch::Item},
+      {1, Branch::Deal},        {2, Branch::BidTurn},         {3, Branch::Announce},
+      {5, Branch::Landlord},    {6, Branch::Played},          {9, Branch::Settlement},
+      {16, Branch::RoundStart}, {18, Branch::LoginReply},     {19, Branch::Chat},
+      {20, Branch::UserInfo},   {21, Branch::UserQuit},       {22, Branch::ForcedEnd},
+      {23, Branch::UserReady},  {29, Branch::ReconnectReply}, {44, Branch::Item},
+      {45, Branch::Item},       {46, Branch::Item},           {0, Branch::Item},
+      {4, Branch::Item},        {24, Branch::Item},           {28, Branch::Item},
+      {255, Branch::Item},
   };
   for (const auto& c : cases) EXPECT_EQ(BranchOf(static_cast<uint8_t>(c.msgNo)), c.want) << c.msgNo;
 }

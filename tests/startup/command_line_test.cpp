@@ -13,8 +13,8 @@ class CommandLineTest : public testsupport::TableTest {};
 }  // namespace
 
 TEST_F(CommandLineTest, DirectLineFillsTheSharedState) {
-  const auto f = ParseCommandLine(
-      "  zhang$secret$10.0.0.5$8000$一号房间$0$proxy$1080$pu$pp$0$其他大厅$标题$3$7$  ");
+  const auto f =
+      ParseCommandLine("  zhang$secret$10.0.0.5$8000$一号房间$0$proxy$1080$pu$pp$0$其他大厅$标题$3$7$  ");
   EXPECT_FALSE(f.empty);
   EXPECT_EQ(f.fieldsTaken, 15);
   EXPECT_FALSE(g_bSpectator);
@@ -81,15 +81,15 @@ TEST_F(CommandLineTest, PortsAreOneTo65535) {
 
 TEST_F(CommandLineTest, BadFieldsRaiseARunTimeError) {
   const char* bad[] = {
-      "a$k$h$port$r$",                       // port no number
-      "a$k$h$0$r$",                          // port 0
-      "a$k$h$65536$r$",                      // port too large
+      "a$k$h$port$r$",   // port no number
+      "a$k$h$0$r$",      // port 0
+      "a$k$h$65536$r$",  // port too large
       "a$k$h$-1$r$",
-      "a$k$h$8000$r$x$",                     // mode no number
-      "a$k$h$8000$r$5$p$0$",                 // SOCKS5 needs a proxy port
+      "a$k$h$8000$r$x$",      // mode no number
+      "a$k$h$8000$r$5$p$0$",  // SOCKS5 needs a proxy port
       "a$k$h$8000$r$0$p$99999$",
-      "a$k$h$8000$r$0$p$1$u$p$0$t$c$99999$", // reserved field overflows 16 bits
-      "a$k$h$8000$r$x",                      // spectator value no number
+      "a$k$h$8000$r$0$p$1$u$p$0$t$c$99999$",  // reserved field overflows 16 bits
+      "a$k$h$8000$r$x",                       // spectator value no number
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

@@ -37,5 +37,5 @@ TEST_F(LoginFrameTest, ALongAccountRunsIntoTheKey) {
 TEST_F(LoginFrameTest, DoubleByteCharactersAndOverlongTextRaise) {
   EXPECT_THROW(BuildLoginFrame(QStringLiteral("张三"), "k"), RunTimeError);
   EXPECT_THROW(BuildLoginFrame("a", QString(241, 'k')), RunTimeError);  // byte 272
-  EXPECT_NO_THROW(BuildLoginFrame("a", QString(240, 'k')));              // ends at byte 271
+  EXPECT_NO_THROW(BuildLoginFrame("a", QString(240, 'k')));             // ends at byte 271
 }

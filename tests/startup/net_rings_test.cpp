@@ -29,7 +29,9 @@ class NetRingsTest : public testsupport::TableTest {
   static MessageFrame Chat(uint32_t kind = 0) { return FrameBuilder(19).U32BE(236, kind).Byte(250, 0xAA); }
 };
 
-QByteArray Bytes(const MessageFrame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); }
+QByteArray Bytes(const MessageFrame& f) {
+  return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize);
+}
 
 }  // namespace
 

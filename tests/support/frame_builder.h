@@ -11,6 +11,7 @@ namespace testsupport {
 class FrameBuilder {
  public:
   explicit FrameBuilder(uint8_t msgNo) : m_frame(shared::MessageFrame::WithMsgNo(msgNo)) {}
+  explicit FrameBuilder(const shared::MessageFrame& frame) : m_frame(frame) {}
 
   FrameBuilder& Seat(uint8_t seatBit) { return Byte(shared::kSeatBitOffset, seatBit); }
   FrameBuilder& Byte(size_t offset, uint8_t value) {

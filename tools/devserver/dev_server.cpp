@@ -44,21 +44,26 @@ void DevServer::Read(QTcpSocket* socket) {
   auto it = m_clients.find(socket);
   if (it == m_clients.end()) return;
   const QByteArray bytes = socket->readAll();
-  it->second.assembler.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()),
+  it->second.assembler.Feed(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                            static_cast<size_t>(bytes.size()),
                             [&](const shared::MessageFrame& f) { Handle(socket, it->second, f); });
 }
 
 void DevServer::Handle(QTcpSocket* socket, Client& client, const shared::MessageFrame& frame) {
   m_log << "client " << client.id << ": " << QString::fromStdString(shared::DescribeFrame(frame)) << Qt::endl;
   switch (frame.MsgNo()) {
-    case MsgLogin: Send(socket, LoginReply()); break;
-    case MsgKeepAlive: break;  // the client is still at the table; nothing to answer
-    default: break;
+    case MsgLogin:
+      Send(socket, LoginReply());
+      break;
+    case MsgKeepAlive:
+      break;  // the client is still at the table; nothing to answer
+    default:
+      break;
   }
 }
 
 void DevServer::Send(QTcpSocket* socket, const shared::MessageFrame& frame) {
   socket->write(reinterpret_cast<const char*>(frame.data()), shared::kFrameSize);
-  m_log << "to client " << m_clients[socket].id << ": " << QString::fromStdString(shared::DescribeFrame(frame))
-        << Qt::endl;
+  m_log << "to client " << m_clients[socket].id << ": "
+        << QString::fromStdString(shared::DescribeFrame(frame)) << Qt::endl;
 }

@@ -19,23 +19,34 @@ constexpr uint32_t LobbyConnectNow = 0x16;
 
 QString ClientMessageName(uint32_t message, int32_t wParam) {
   switch (message) {
-    case 0x16: return QStringLiteral("LobbyTableNotConnected (0x16)");
-    case 0x303: return QStringLiteral("LobbyTableConnected (0x303)");
-    case 0x467: return QStringLiteral("LobbyHandStarted (0x467)");
-    case 0x465: return QStringLiteral("LobbyReplyInHand (0x465)");
-    case 0x466: return QStringLiteral("LobbyReplyLoggingIn (0x466)");
-    case 0x400: return QStringLiteral("LobbyReplyLeft (0x400)");
+    case 0x16:
+      return QStringLiteral("LobbyTableNotConnected (0x16)");
+    case 0x303:
+      return QStringLiteral("LobbyTableConnected (0x303)");
+    case 0x467:
+      return QStringLiteral("LobbyHandStarted (0x467)");
+    case 0x465:
+      return QStringLiteral("LobbyReplyInHand (0x465)");
+    case 0x466:
+      return QStringLiteral("LobbyReplyLoggingIn (0x466)");
+    case 0x400:
+      return QStringLiteral("LobbyReplyLeft (0x400)");
     case platform::WM_SYSCOMMAND:
       if (wParam == platform::SC_RESTORE) return QStringLiteral("restore the lobby window");
       if (wParam == platform::SC_MINIMIZE) return QStringLiteral("minimise the lobby window");
       return QStringLiteral("system command 0x%1").arg(wParam, 0, 16);
-    default: return QStringLiteral("message 0x%1").arg(message, 0, 16);
+    default:
+      return QStringLiteral("message 0x%1").arg(message, 0, 16);
   }
 }
 
 LobbyWindow::LobbyWindow(const QString& title, const QString& clientPath, const QString& commandLine,
                          QTextStream& log)
-    : m_server(title), m_clientPath(clientPath), m_commandLine(commandLine), m_log(log), m_list(new QListWidget) {
+    : m_server(title),
+      m_clientPath(clientPath),
+      m_commandLine(commandLine),
+      m_log(log),
+      m_list(new QListWidget) {
   setWindowTitle(title);
   resize(520, 420);
   auto* buttons = new QHBoxLayout;
@@ -90,11 +101,14 @@ void LobbyWindow::Note(const QString& line) {
 void LobbyWindow::OnRecord(const platform::LobbyRecord& record) {
   Note(ClientMessageName(record.message, record.wParam));
   if (record.message != platform::WM_SYSCOMMAND) return;
-  if (record.wParam == platform::SC_RESTORE) showNormal(), raise();
-  else if (record.wParam == platform::SC_MINIMIZE) showMinimized();
+  if (record.wParam == platform::SC_RESTORE)
+    showNormal(), raise();
+  else if (record.wParam == platform::SC_MINIMIZE)
+    showMinimized();
 }
 
 void LobbyWindow::SendToClient(uint32_t message) {
   const bool sent = m_server.Send({message, 0, 0});
-  Note(QStringLiteral("%1 0x%2 to the table client").arg(sent ? "sent" : "no client for").arg(message, 0, 16));
+  Note(
+      QStringLiteral("%1 0x%2 to the table client").arg(sent ? "sent" : "no client for").arg(message, 0, 16));
 }

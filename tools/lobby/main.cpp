@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
       {"caption", "Field 13: window caption in hosted mode.", ""},
   };
   for (const auto& o : options)
-    parser.addOption(QCommandLineOption(QString::fromUtf8(o.name), QString::fromUtf8(o.help), QStringLiteral("value"),
-                                        QString::fromUtf8(o.fallback)));
+    parser.addOption(QCommandLineOption(QString::fromUtf8(o.name), QString::fromUtf8(o.help),
+                                        QStringLiteral("value"), QString::fromUtf8(o.fallback)));
   QCommandLineOption noStart("no-start", "Do not start the client at once.");
   parser.addOption(noStart);
   parser.process(app);

@@ -1,0 +1,65 @@
+// One input = the bytes of a GIF file. Every frame the control would show is
+// composed, the picture is mirrored both ways, and the frame on show is
+// re-encoded and decoded again: the round trip must give the same indexes.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "anigif/core/compute_scale.h"
+#include "anigif/core/playback.h"
+
+namespace {
+
+class NullTimer : public anigif::FrameTimer {
+ public:
+  void Start(int) override { active = true; }
+  void Stop() override { active = false; }
+  bool IsActive() const override { return active; }
+  bool active = false;
+};
+
+// Small caps keep each input fast; the checks are the same as the product's.
+anigif::GifCaps FuzzCaps() {
+  anigif::GifCaps caps;
+  caps.maxFrames = 256;
+  caps.maxCanvasPixels = 1 << 18;
+  caps.maxStripBytes = 1 << 20;
+  return caps;
+}
+
+void CheckRoundTrip(const anigif::Playback& playback) {
+  const std::vector<uint8_t> gif = playback.EncodeCurrentFrame();
+  if (gif.empty()) return;
+  const anigif::GifFrame& shown = playback.Picture().frames[playback.CurFrame() - 1];
+  anigif::ParsedGif again = anigif::ParseGifStream(gif);
+  if (again.result != anigif::ParseResult::Ok || again.FrameCount() != 1) __builtin_trap();
+  anigif::FrameStrip strip;
+  if (!strip.Create(again.frames, int64_t{1} << 24)) __builtin_trap();
+  anigif::LzwDecoder lzw;
+  if (strip.DecodeFrame(gif, again.spans[0], again.frames[0], lzw) != anigif::LzwResult::Ok) __builtin_trap();
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      if (strip.Row(y)[x] != playback.Strip().Row(y)[shown.stripX + x]) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  NullTimer timer;
+  anigif::Playback playback(timer, FuzzCaps());
+  const int n = playback.LoadGifData(std::vector<uint8_t>(data, data + size));
+  if (n == 0) return 0;
+  anigif::ComputeScale(size % 5, 300, 200, playback.ImageWidth(), playback.ImageHeight());
+  if (playback.DecodePending()) playback.OnTimer();
+  const int steps = n < 64 ? n : 64;
+  for (int i = 0; i < steps; ++i) {
+    playback.SetAction(anigif::kActionStep);
+    if (i < 8) CheckRoundTrip(playback);
+  }
+  playback.SetMirrored(3);
+  playback.SetAction(anigif::kActionStep);
+  CheckRoundTrip(playback);
+  playback.SetAction(anigif::kActionRewind);
+  for (int i = 0; i < 4 && timer.active; ++i) playback.OnTimer();
+  return 0;
+}

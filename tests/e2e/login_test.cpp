@@ -1,0 +1,95 @@
+// The client as a process: started with a lobby command line against the fake
+// game server and the fake lobby, it logs in, leaves on the lobby's order and
+// logs in again on the lobby's connect order.
+#include <gtest/gtest.h>
+
+#include "shared/messages.h"
+#include "support/client_process.h"
+#include "support/fake_game_server.h"
+#include "support/fake_lobby.h"
+
+using namespace testsupport;
+using namespace shared;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+class LoginEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Listen());
+    ASSERT_TRUE(lobby.Listen());
+    server.OnFrame = [this](const MessageFrame& f) {
+      if (f.MsgNo() == MsgLogin) {
+        MessageFrame reply = MessageFrame::WithMsgNo(MsgLoginReply);
+        reply[11] = 20;
+        reply[15] = 1;
+        server.Send(reply);
+      }
+    };
+  }
+  QString CommandLine() const {
+    return QStringLiteral("zhang$s3cret$127.0.0.1$%1$一号房间$0$").arg(server.Port());
+  }
+  bool WaitFor(const std::function<bool()>& pred) {
+    const bool ok = FakeGameServer::WaitFor(pred, kWaitMs);
+    if (!ok) ADD_FAILURE() << client.Output().toStdString();
+    return ok;
+  }
+  int Count(uint32_t message) const {
+    int n = 0;
+    for (uint32_t m : lobby.Messages()) n += m == message;
+    return n;
+  }
+
+  FakeGameServer server;
+  ClientProcess client;
+  FakeLobby lobby{client.RuntimeFolder()};
+};
+
+}  // namespace
+
+TEST_F(LoginEndToEnd, LogsInLeavesOnTheLobbysOrderAndLogsInAgain) {
+  client.Start(CommandLine());
+
+  ASSERT_TRUE(WaitFor([&] { return server.FirstFrame(MsgLogin) != nullptr; }));
+  const MessageFrame login = *server.FirstFrame(MsgLogin);
+  EXPECT_EQ(login[14], 1);
+  EXPECT_EQ(login.Text(16, 16), "zhang");
+  EXPECT_EQ(login.Text(32, 16), "s3cret");
+  EXPECT_EQ(login.U32BE(8), 10u);
+  EXPECT_EQ(login[6], 0);
+
+  // 0x16 while connecting, then 0x303 when the login goes out and again when
+  // the server accepts it; the start-up restored the lobby window before.
+  ASSERT_TRUE(WaitFor([&] { return Count(0x303) >= 2; }));
+  const std::vector<uint32_t> seen = lobby.Messages();
+  const auto firstConnected = std::find(seen.begin(), seen.end(), 0x303u);
+  EXPECT_NE(std::find(seen.begin(), firstConnected, 0x16u), firstConnected);
+  EXPECT_TRUE(lobby.Received(platform::WM_SYSCOMMAND));
+  EXPECT_TRUE(client.Running());
+
+  // The lobby orders the table to leave: the leave frame, then the reply.
+  lobby.Send(0x400);
+  ASSERT_TRUE(WaitFor([&] { return Count(0x400) == 1; }));
+  const MessageFrame* leave = nullptr;
+  for (const auto& f : server.received)
+    if (f.MsgNo() == MsgReady && f[15] == 0) leave = &f;
+  ASSERT_NE(leave, nullptr);
+
+  // And sends it to the next table with the kept login frame.
+  lobby.Send(0x16);
+  ASSERT_TRUE(WaitFor([&] { return server.connections == 2 && server.received.back().MsgNo() == MsgLogin; }));
+  EXPECT_EQ(server.received.back().Text(32, 16), "s3cret");
+  EXPECT_TRUE(client.Running());
+}
+
+TEST_F(LoginEndToEnd, WithoutTheLobbyTheClientEnds) {
+  FakeLobby other(client.RuntimeFolder(), QStringLiteral("另一个大厅"));  // not the title it looks for
+  lobby.server.DropClient();
+  client.Start(
+      QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$$0$$$1$不存在的大厅$cap$").arg(server.Port()));
+  ASSERT_TRUE(client.WaitForExit(kWaitMs)) << client.Output().toStdString();
+  EXPECT_EQ(client.ExitCode(), 0);
+}

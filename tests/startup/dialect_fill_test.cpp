@@ -1,0 +1,122 @@
+#include "startup/dialect_fill.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "client_test.h"
+#include "shared/gbk.h"
+
+using namespace startup;
+using namespace shared;
+
+namespace {
+
+class DialectFillTest : public testsupport::ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    host.programFolder = folder.path();
+    g_atSeatHand[0].account = QStringLiteral("zhang");
+  }
+  QString Path(const QString& name) const { return folder.path() + '/' + name; }
+  void Write(const QString& name, const QString& text) {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Utf8ToGbk(text.toStdString())));
+  }
+  uint32_t FilledCode() {
+    FillDialectCode();
+    return g_abyLoginFrame.U32BE(8);
+  }
+  QString Message() const {
+    const auto& line = form->Sysmsg[0];
+    return line.ListCount() ? line.List(0) : QString();
+  }
+
+  QTemporaryDir folder;
+};
+
+const QString kTemplate = QStringLiteral(
+    "[default]\r\nnum=2\r\n[dialect1]\r\n1=普通话\r\n2=粤语\r\n[dialect2]\r\nnum=2\r\n1=10\r\n2=11\r\n");
+
+}  // namespace
+
+TEST_F(DialectFillTest, TheFirstLoginCopiesTheTemplateAndSendsTen) {
+  Write("dialect.ini", kTemplate);
+  EXPECT_EQ(FilledCode(), 10u);  // even though the template names another default
+  EXPECT_TRUE(QFile::exists(Path("zhang_dialect.ini")));
+  EXPECT_EQ(g_sDialectIni, Path("zhang_dialect.ini"));
+  EXPECT_FALSE(QFile::exists(Path("test.ini")));  // the write probe is gone again
+  EXPECT_EQ(FilledCode(), 11u);                   // the copy is read at the next login
+}
+
+TEST_F(DialectFillTest, TheChosenCodeGoesBigEndianIntoBytesEightToEleven) {
+  Write("zhang_dialect.ini", "[default]\nnum=2\n[dialect2]\nnum=4\n2=1201\n");
+  FillDialectCode();
+  EXPECT_EQ(g_abyLoginFrame[8], 0);
+  EXPECT_EQ(g_abyLoginFrame[9], 0);
+  EXPECT_EQ(g_abyLoginFrame[10], 4);
+  EXPECT_EQ(g_abyLoginFrame[11], 177);
+}
+
+TEST_F(DialectFillTest, ProblemsSendTenAndSayWhy) {
+  const struct {
+    const char* name;
+    QString perUser;  // "" = none
+    QString templ;    // "" = none
+    bool folderExists;
+    QString message;
+  } cases[] = {
+      {"inconsistent file", "[default]\nnum=3\n[dialect2]\nnum=2\n3=99\n", kTemplate, true,
+       QStringLiteral("文件出错，方言使用普通话")},
+      {"missing template", "", "", true, QStringLiteral("文件丢失，无法读取用户信息。")},
+      {"unwritable folder", "", kTemplate, false, QStringLiteral("电脑用户没有权限建立文件保存信息！")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    host.programFolder = c.folderExists ? dir.path() : dir.path() + "/missing";
+    if (!c.perUser.isEmpty()) {
+      QFile f(dir.path() + "/zhang_dialect.ini");
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.perUser.toUtf8());
+    }
+    if (!c.templ.isEmpty() && c.folderExists) {
+      QFile f(dir.path() + "/dialect.ini");
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.templ.toUtf8());
+    }
+    g_abyLoginFrame.SetU32BE(8, 0);
+    EXPECT_EQ(FilledCode(), 10u);
+    EXPECT_EQ(Message(), c.message);
+    form->Sysmsg[0].Clear();
+  }
+}
+
+TEST_F(DialectFillTest, AnAccountThatIsNoPlainFileNameNamesNoFile) {
+  Write("dialect.ini", kTemplate);
+  for (const char* account : {"../evil", "a/b", "a\\b", "c:x", ".hidden", ".."}) {
+    SCOPED_TRACE(account);
+    g_atSeatHand[0].account = QString::fromLatin1(account);
+    EXPECT_EQ(FilledCode(), 10u);
+    EXPECT_TRUE(Message().isEmpty());
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"dialect.ini"});
+  EXPECT_FALSE(AccountIsPlainFileName(QString("a") + QChar(0) + "b"));
+  EXPECT_TRUE(AccountIsPlainFileName(QStringLiteral("张三.1")));
+}
+
+TEST_F(DialectFillTest, AnEmptyAccountReadsTheFileTheLastLoginUsed) {
+  Write("other_dialect.ini", "[default]\nnum=1\n[dialect2]\nnum=1\n1=11\n");
+  g_atSeatHand[0].account.clear();
+  EXPECT_EQ(FilledCode(), 10u);  // none used yet
+  g_sDialectIni = Path("other_dialect.ini");
+  EXPECT_EQ(FilledCode(), 11u);
+}
+
+TEST_F(DialectFillTest, ADialectKeyWithoutANumberSendsTen) {
+  Write("zhang_dialect.ini", "[default]\nnum=1\n[dialect2]\nnum=2\n1=abc\n");
+  EXPECT_EQ(FilledCode(), 10u);
+  EXPECT_TRUE(Message().isEmpty());
+}
