@@ -1,15 +1,15 @@
 #pragma once
 // The table window's animated picture controls (Waring, Time_Img, UcDiZhu,
-// bombPlayer). Until the animated picture control joins the table window
-// they are plain images; the layouts use only what every control has
-// (geometry, Visible, ZOrder) and ClearAnimation.
-#include "platform/controls.h"
+// bombPlayer) are the animated picture control.
+#include <QByteArray>
+
+#include "anigif/uc_ani_gif.h"
 
 namespace table_window {
 
-using AnimatedPicture = platform::Image;
+using AnimatedPicture = anigif::ucAniGIF;
 
 // Drops the loaded GIF, so the control draws nothing until the next one.
-inline void ClearAnimation(AnimatedPicture& control) { control.ClearPicture(); }
+inline void ClearAnimation(AnimatedPicture& control) { control.SetAnimatedGIF(QByteArray()); }
 
 }  // namespace table_window

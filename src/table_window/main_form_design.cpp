@@ -196,9 +196,10 @@ void MainFormWindow::ApplyDesign() {
   LbProp.SetAutoSize(true);
   LbProp.SetVisible(false);
   P2PSocket1.SetVisible(false);
-  HiddenImage(Time_Img, 62, 58, false);
-  HiddenImage(UcDiZhu, 65, 65, false);
-  HiddenImage(bombPlayer, 200, 200, false);
+  for (AnimatedPicture* animation : {&Time_Img, &UcDiZhu, &bombPlayer}) animation->SetVisible(false);
+  Time_Img.Move(0, 0, 62, 58);
+  UcDiZhu.Move(0, 0, 65, 65);
+  bombPlayer.Move(0, 0, 200, 200);
   WidgetFont(lblShow, "宋体", 14.25);
   lblShow.Inner()->setAlignment(Qt::AlignCenter);
   lblShow.SetText(QStringLiteral("底牌任务"));
@@ -247,7 +248,8 @@ void MainFormWindow::ApplyDesign() {
   DesignPictureInto(imgDipai[0], QStringLiteral("imgDipai"));
   HiddenImage(Speak[0], 81, 81, true);
   for (int k = 1; k <= 3; ++k) Speak.Load(k);
-  HiddenImage(Waring[0], 65, 65, false);
+  Waring[0].Move(0, 0, 65, 65);
+  Waring[0].SetVisible(false);
   Button(AnNiu[0]);
   Button(Operation[0]);
   btnJiaofen[0].SetStretch(true);

@@ -1,6 +1,6 @@
 #include "table_window/gif_loader.h"
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "shared/run_time_error.h"
 
 using namespace table_window;

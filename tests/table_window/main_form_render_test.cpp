@@ -3,7 +3,7 @@
 // The pictures are saved under the build folder (renders/) for a look.
 #include <QDir>
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "shared/display_state.h"
 #include "table_window/table_layout.h"
 #include "table_window/window_size.h"

@@ -1,6 +1,6 @@
 #include "table_window/sound_playback.h"
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "shared/window_state.h"
 
 using namespace table_window;

@@ -1,6 +1,6 @@
 #include "table_window/table_layout.h"
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "shared/seat_state.h"
 #include "shared/window_state.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "platform/qt_web_pane.h"
 #include "shared/window_state.h"
 #include "table_window/table_layout.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "main_form_fixture.h"
+#include "main_form_test.h"
 #include "platform/guard.h"
 #include "shared/window_state.h"
 #include "table_window/sound_playback.h"
