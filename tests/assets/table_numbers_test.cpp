@@ -1,15 +1,13 @@
 // Every picture number the client's code looks up is in the inventory.
 //
-// The numbers come from the picture-number tables, filled for each display
-// scale, and from the fixed numbers that single routines load. Until the table
-// code exists its numbers are written out here by the same rules;
-// CheckNumbersInInventory takes any list, so the tables themselves can be fed
-// to it once they are built.
+// The numbers come from the table window's picture-number tables, filled for
+// each display scale, and from the fixed numbers that single routines load.
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <QVector>
 
+#include "table_window/picture_tables.h"
 #include "tests/assets/asset_files.h"
 
 namespace assets_test {
@@ -28,38 +26,16 @@ void Range(QVector<int>& v, int first, int last) {
   for (int n = first; n <= last; ++n) v << n;
 }
 
-// The tables of both scales, by the rules of the picture-number tables.
-QVector<int> TableNumbers(bool full) {
+// The numbers the table window's code uses: its picture-number tables at
+// both scales and the numbers it loads by themselves.
+QVector<int> CodeNumbers() {
   QVector<int> v;
-  for (int s = 0; s < 4; ++s)
-    for (int r = 3; r <= 15; ++r) {
-      if (full)
-        v << r + 16 * s;
-      else
-        v << (r == 14 ? 301 + 13 * s : r == 15 ? 302 + 13 * s : 300 + 13 * s + r);
-      v << 927 + 13 * s + r;  // small cards
-    }
-  v << (full ? 16 : 353) << (full ? 17 : 354) << 18 << 982 << 983;
-  for (int i = 0; i < 20; ++i) v << (full ? 150 + i : i < 2 ? 524 + i : 281 + i);
-  for (int i = 0; i < 10; ++i) v << (full ? 400 : 420) + i;
-  Range(v, 170, 177);
-  for (int i = 0; i < 15; ++i)
-    if (i % 3 != 2 || i >= 9) v << (full ? 178 : 478) + i;  // 180, 183, 186 do not exist
-  for (int i = 0; i < 6; ++i) v << (full ? 750 : 760) + i;
-  Range(v, 860, 875);
-  v << 471 << 472;
-  Range(v, 897, 920);
-  Range(v, 730, 735);
-  Range(v, 738, 743);
-  Range(v, 650, 655);
-  Range(v, 240, 259);
-  Range(v, 280, 282);
-  Range(v, full ? 441 : 433, full ? 448 : 440);
-  Range(v, full ? 633 : 643, full ? 636 : 646);
+  for (int n : table_window::PictureNumbersInTables()) v << n;
+  for (int n : table_window::FixedPictureNumbers()) v << n;
   return v;
 }
 
-// Numbers that single routines load by themselves, at either scale.
+// Numbers that routines of the other subsystems load by themselves, at either scale.
 QVector<int> FixedNumbers() {
   QVector<int> v{196, 197, 198, 201, 202, 203, 204, 600, 601, 876, 877, 840, 896,
                  852, 854, 856, 857, 858, 859, 880, 881, 921, 922, 923, 924};
@@ -75,16 +51,13 @@ QVector<int> FixedNumbers() {
 }
 
 TEST(TableNumbers, EveryNumberOfBothScalesIsInTheInventory) {
-  for (bool full : {true, false}) {
-    SCOPED_TRACE(full ? "full scale" : "reduced scale");
-    EXPECT_TRUE(NumbersMissingFromInventory(TableNumbers(full)).isEmpty());
-  }
+  EXPECT_TRUE(NumbersMissingFromInventory(CodeNumbers()).isEmpty());
   EXPECT_TRUE(NumbersMissingFromInventory(FixedNumbers()).isEmpty());
 }
 
 TEST(TableNumbers, TheInventoryHoldsNoNumberNobodyLoads) {
   QSet<int> used;
-  for (int n : TableNumbers(true) + TableNumbers(false) + FixedNumbers()) used.insert(n);
+  for (int n : CodeNumbers() + FixedNumbers()) used.insert(n);
   for (const auto& e : TheInventory().pictures)
     if (e.numbered) EXPECT_TRUE(used.contains(e.id.toInt())) << "GIF " << e.id.toStdString();
 }
