@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "rules/card_count_rule.h"
 #include "rules/build_hint_list.h"
 #include "rules/can_beat.h"
 #include "rules/classify_play.h"
@@ -60,36 +61,6 @@ void Require(bool ok) {
   if (!ok) std::abort();
 }
 
-bool MeetsCardCountRule(int type, int n) {
-  switch (type) {
-    case 1:
-      return n == 1;
-    case 2:
-      return n == 2;
-    case 3:
-      return n >= 5 && n <= 12;
-    case 4:
-      return n >= 6 && n % 2 == 0;
-    case 5:
-      return n % 3 == 0;
-    case 6:
-      return n % 4 == 0;
-    case 7:
-      return n % 5 == 0;
-    case 8:
-      return n == 5;
-    case 9:
-    case 10:
-      return n == 6;
-    case 11:
-      return n == 8;
-    case 12:
-    case 13:
-      return n == 4;
-    default:
-      return false;
-  }
-}
 
 // Every reading holds the natural cards' ranks plus one stood-for rank per
 // wild card, in as many card rows as cards were played.
@@ -98,7 +69,7 @@ void CheckReadings(const rules::ReadingTable& table, std::span<const CardCode> c
   const int n = static_cast<int>(cards.size());
   for (int r = 0; r < table.nCount; ++r) {
     const shared::PlayReading& reading = table.anColumns[r];
-    Require(MeetsCardCountRule(reading.ComboType(), n));
+    Require(rules::MeetsCardCountRule(reading.ComboType(), n));
     std::array<int, 21> want{};
     int wants = 0, wilds = 0;
     for (const CardCode card : cards) {

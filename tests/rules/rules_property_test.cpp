@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "card_notation.h"
+#include "rules/card_count_rule.h"
 #include "rules/build_hint_list.h"
 #include "rules/can_beat.h"
 #include "rules/classify_play.h"
@@ -22,36 +23,6 @@ const char* const kWorstHands[] = {
     "9 9 9 10 10 J J Q K A 2 2 W W W",  // high ranks and twos
 };
 
-bool MeetsCardCountRule(int type, int n) {
-  switch (type) {
-    case 1:
-      return n == 1;
-    case 2:
-      return n == 2;
-    case 3:
-      return n >= 5 && n <= 12;
-    case 4:
-      return n >= 6 && n % 2 == 0;
-    case 5:
-      return n % 3 == 0;
-    case 6:
-      return n % 4 == 0;
-    case 7:
-      return n % 5 == 0;
-    case 8:
-      return n == 5;
-    case 9:
-    case 10:
-      return n == 6;
-    case 11:
-      return n == 8;
-    case 12:
-    case 13:
-      return n == 4;
-    default:
-      return false;
-  }
-}
 
 std::vector<CardCode> Subset(const std::vector<CardCode>& hand, unsigned mask) {
   std::vector<CardCode> cards;
@@ -75,7 +46,7 @@ std::string CheckReadings(const rules::ReadingTable& table, int16_t result,
   for (int r = 0; r < table.nCount; ++r) {
     const shared::PlayReading& reading = table.anColumns[r];
     const std::string what = rules_test::DescribeReading(reading, n);
-    if (!MeetsCardCountRule(reading.ComboType(), n)) return "card count rule broken: " + what;
+    if (!rules::MeetsCardCountRule(reading.ComboType(), n)) return "card count rule broken: " + what;
     std::vector<int> expected = naturals;
     for (int k = 0; k < wilds; ++k) {
       const int rank = rules::WildRank(reading, k);
