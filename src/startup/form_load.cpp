@@ -26,6 +26,7 @@
 #include "table_window/sound_playback.h"
 #include "table_window/table_layout.h"
 #include "table_window/window_size.h"
+#include "turn/action_bar.h"
 
 namespace startup {
 
@@ -182,6 +183,7 @@ void InstallHandlers() {
   form.Winsock1->Closed = Winsock1_Close;
   form.Unload = Form_Unload;
   form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+  form.AnNiu.Click = turn::AnNiu_Click;
 }
 
 void Form_Load() {

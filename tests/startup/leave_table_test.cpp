@@ -3,6 +3,7 @@
 #include "client_test.h"
 #include "shared/messages.h"
 #include "table_window/picture_tables.h"
+#include "table_window/window_chrome.h"
 
 using namespace startup;
 using namespace shared;
@@ -151,4 +152,14 @@ TEST_F(LeaveTableTest, TheNoticesCancelKeepsTheClosedTableOutsideAHand) {
   EXPECT_FALSE(frmOtherExit->isVisible());
   EXPECT_TRUE(g_bTableClosed);
   EXPECT_EQ(form->WindowState(), table_window::vbNormal);
+}
+
+TEST_F(LeaveTableTest, TheExitButtonAndTheFramesCloseButtonOpenTheExitDialog) {
+  form->AnNiu.Click(8);
+  EXPECT_TRUE(frmExit->isVisible());
+  frmExit->pbCancel_Click();
+  EXPECT_FALSE(frmExit->isVisible());
+  table_window::ImgClose_Click(0);
+  EXPECT_TRUE(frmExit->isVisible());
+  EXPECT_TRUE(g_atSeatHand[1].account == "user1");  // nothing left yet
 }
