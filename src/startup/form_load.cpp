@@ -1,6 +1,8 @@
 #include "startup/form_load.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -206,6 +208,13 @@ void Form_Unload() {
     if (w != MainForm) w->close();
   MainForm->hide();
   platform::CurrentHost().EndProgram();
+}
+
+bool Is_File_Exist(const QString& path, const QString& fileName) {
+  const QFileInfo pattern(path);
+  const QStringList found =
+      QDir(pattern.path()).entryList({pattern.fileName()}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  return !found.isEmpty() && found.first() == fileName;
 }
 
 void Winsock1_DataArrival(int) { AppendReceivedBytes(MainForm->Winsock1->GetData()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 // The start-up road of the table client and its clean-up.
 
 namespace startup {
@@ -21,6 +22,10 @@ void Form_Load();
 // The table window is closed from outside: stops sound, closes every window
 // and ends the program.
 void Form_Unload();
+
+// Whether a directory search for path finds exactly fileName (path may hold
+// wildcards, as a search pattern does).
+bool Is_File_Exist(const QString& path, const QString& fileName);
 
 // The socket's events.
 void Winsock1_DataArrival(int bytesTotal);

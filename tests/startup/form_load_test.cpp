@@ -1,5 +1,8 @@
 #include "startup/form_load.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "client_test.h"
 #include "shared/messages.h"
 
@@ -116,4 +119,13 @@ TEST_F(FormLoadTest, ASmallScreenChoosesTheReducedScale) {
   EXPECT_EQ(g_fScaleX, 0.78125f);
   EXPECT_EQ(g_fScaleY, 0.78125f);
   EXPECT_EQ(form->Location.font().pointSizeF(), 10);
+}
+
+TEST(IsFileExist, FindsExactlyTheNamedFile) {
+  QTemporaryDir dir;
+  QFile(dir.path() + "/chat.ini").open(QIODevice::WriteOnly);
+  EXPECT_TRUE(Is_File_Exist(dir.path() + "/chat.ini", "chat.ini"));
+  EXPECT_TRUE(Is_File_Exist(dir.path() + "/*.ini", "chat.ini"));
+  EXPECT_FALSE(Is_File_Exist(dir.path() + "/info.vk", "info.vk"));
+  EXPECT_FALSE(Is_File_Exist(dir.path() + "/chat.ini", "other.ini"));
 }
