@@ -96,11 +96,12 @@ void Control::SetHeight(double height) { Move(m_left, m_top, m_width, height); }
 void Control::Move(double left, double top) { Move(left, top, m_width, m_height); }
 
 void Control::Move(double left, double top, double width, double height) {
+  height = FitHeight(std::max(0.0, height));
   const bool resized = width != m_width || height != m_height;
   m_left = left;
   m_top = top;
   m_width = std::max(0.0, width);
-  m_height = std::max(0.0, height);
+  m_height = height;
   ApplyGeometry();
   if (resized) OnResized();
 }

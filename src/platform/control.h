@@ -64,6 +64,9 @@ class Control : public QWidget {
  protected:
   // Called after Width or Height changed.
   virtual void OnResized() {}
+  // The height the control takes when asked for height (a list box keeps
+  // whole lines).
+  virtual double FitHeight(double height) const { return height; }
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -262,6 +262,22 @@ void ListBox::CopyFrom(const Control& other) {
 
 void ListBox::OnResized() { m_list->setGeometry(0, 0, width(), height()); }
 
+int ListBox::RowHeight() const {
+  if (m_list->count() > 0) return m_list->sizeHintForRow(0);
+  m_list->addItem(QStringLiteral(" "));
+  const int row = m_list->sizeHintForRow(0);
+  delete m_list->takeItem(0);
+  return row;
+}
+
+double ListBox::FitHeight(double height) const {
+  if (!m_list) return height;  // still being built
+  const int borders = 2 * m_list->frameWidth();
+  const int row = std::max(1, RowHeight());
+  const int lines = std::max(1, static_cast<int>((height - borders) / row));
+  return borders + lines * row;
+}
+
 // --- TextBox ---------------------------------------------------------------
 
 TextBox::TextBox(QWidget* parent) : Control(parent, Layer::Windowed), m_edit(new QLineEdit(this)) {

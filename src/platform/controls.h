@@ -140,9 +140,14 @@ class ListBox : public Control {
 
   void CopyFrom(const Control& other) override;
   QListWidget* Inner() const { return m_list; }
+  // The height of one line of the list's font [px].
+  int RowHeight() const;
 
  protected:
   void OnResized() override;
+  // A list box is as high as its borders and a whole number of lines, one
+  // line at least, as list boxes with integral height were.
+  double FitHeight(double height) const override;
 
  private:
   QListWidget* m_list;

@@ -1,5 +1,7 @@
 #include "table_window/main_form.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -192,6 +194,9 @@ bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || m_applyingState) return;
+  // Wayland never reports a window as minimised: its late report of the state
+  // would undo every minimise, so the table's own state stands there.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
   // The window system minimised or restored the window (task bar, keys).
   const int state = (windowState() & Qt::WindowMinimized) ? vbMinimized : vbNormal;
   if (state == m_windowState) return;

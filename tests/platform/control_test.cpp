@@ -192,3 +192,16 @@ TEST(Colors, OriginalColourValuesAreBlueGreenRed) {
   EXPECT_EQ(ColorFromBgr(0x0000FF), QColor(255, 0, 0));
   EXPECT_EQ(BgrFromColor(QColor(0, 0, 255)), 0xFF0000u);
 }
+
+TEST(ListBox, KeepsAWholeNumberOfLinesAndOneAtLeast) {
+  QWidget form;
+  ListBox list(&form);
+  const int row = list.RowHeight();
+  const double borders = 2 * list.Inner()->frameWidth();
+  list.SetHeight(8.59375);  // smaller than one line
+  EXPECT_DOUBLE_EQ(list.Height(), borders + row);
+  list.SetHeight(borders + 3.5 * row);
+  EXPECT_DOUBLE_EQ(list.Height(), borders + 3 * row);
+  list.AddItem(QStringLiteral("正在连接服务器..."));
+  EXPECT_GE(list.Inner()->viewport()->height(), row - 1);  // the line can be read
+}
