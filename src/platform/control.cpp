@@ -187,7 +187,8 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-  m_pressed = true;
+  // The release that follows raises MouseUp only: a double click is Down, Up,
+  // Click, DblClick, Up, never a second Click.
   RunGuarded("DblClick", [&] {
     if (DblClick) DblClick();
   });

@@ -59,7 +59,10 @@ QElapsedTimer& Uptime() {
 QString RuntimeFolder() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
-  return QDir::tempPath();
+  // Not the shared temporary folder itself: another user could take the lock
+  // there or pose as the lobby. Qt makes a folder of this user's alone.
+  const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return own.isEmpty() ? QDir::tempPath() : own;
 }
 
 QtHost::QtHost() : m_commandLine(ReadCommandLine()) { Uptime(); }

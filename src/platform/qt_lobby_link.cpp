@@ -45,6 +45,7 @@ bool QtLobbyLink::SendSysCommand(int32_t command) {
     answered = TakeAnswer(command);
   }
   m_inCommand = false;
+  if (!WindowProc) m_kept.clear();  // no window procedure yet: nobody receives them
   if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
   return Connected();
 }

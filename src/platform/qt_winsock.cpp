@@ -8,8 +8,9 @@
 namespace platform {
 
 QtWinsock::QtWinsock() {
-  m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   QObject::connect(&m_socket, &QTcpSocket::connected, [this] {
+    // Frames are small and go one a tick: no waiting to fill a packet.
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     RunGuarded("Winsock.Connect", [this] {
       if (Connected) Connected();
     });

@@ -107,7 +107,10 @@ CommandLineFields ParseCommandLine(const QString& line) {
     out.fieldsTaken = field;
     if (field == 5 && g_bSpectator) g_atUserInfo[0].seatValue = CDbl(rest.toStdString());
   }
-  if (out.fieldsTaken >= 8) g_tProxyEndpoint.port = ToPort(proxyPortText, g_nConnectMode != 5);
+  if (out.fieldsTaken >= 8)
+    g_tProxyEndpoint.port = ToPort(proxyPortText, g_nConnectMode != 5);
+  else if (g_nConnectMode == 5)
+    Raise(ErrorNumber::BadValueFromOutside, "SOCKS5 without a proxy port");
   return out;
 }
 

@@ -213,7 +213,8 @@ void Form_Unload() {
 bool Is_File_Exist(const QString& path, const QString& fileName) {
   const QFileInfo pattern(path);
   const QStringList found =
-      QDir(pattern.path()).entryList({pattern.fileName()}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+      QDir(pattern.path())
+          .entryList({pattern.fileName()}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
   return !found.isEmpty() && found.first() == fileName;
 }
 

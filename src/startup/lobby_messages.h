@@ -19,9 +19,10 @@ constexpr uint32_t LobbyLeaveOrder = 0x400;
 constexpr uint32_t LobbyConnectNow = 0x16;
 
 // Posts msg to the lobby window found by g_sLobbyTitle (both parameters 0);
-// nothing when there is none. Never ends the program.
+// nothing when there is none or the title is blank. Never ends the program.
 void PostToLobby(uint32_t msg);
-// Whether the lobby window with g_sLobbyTitle exists.
+// Whether the lobby window with g_sLobbyTitle exists; a blank title (hosted
+// mode without one) counts as found, so the client never ends for its lack.
 bool LobbyWindowExists();
 
 // The table window's procedure for the lobby's messages; 0 for the four

@@ -1,6 +1,6 @@
 #include "startup/net_rings.h"
 
-#include <QLoggingCategory>
+#include "startup/logging.h"
 
 #include "platform/host.h"
 #include "shared/gbk.h"

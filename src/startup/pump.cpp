@@ -4,10 +4,12 @@
 #include "platform/host.h"
 #include "platform/winsock.h"
 #include "shared/messages.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "startup/dialect_fill.h"
 #include "startup/leave_table.h"
 #include "startup/lobby_messages.h"
+#include "startup/logging.h"
 #include "startup/net_rings.h"
 #include "startup/reconnect.h"
 #include "startup/table_clocks.h"
@@ -147,10 +149,15 @@ void Run(int32_t& ticks, int threshold, bool flag, Section section) {
   if (ticks >= threshold) ticks = 0;
 }
 
-}  // namespace
+// A run-time failure anywhere in a tick: the client cannot go on deaf, so it
+// restores the lobby window and ends, as a failure while dispatching does.
+[[noreturn]] void GiveUpAfterFailure(const char* what) {
+  qCWarning(lcStartup, "run-time failure in the pump: %s", what);
+  table_window::RestoreLobbyWindow();
+  platform::CurrentHost().EndProgram();
+}
 
-void TimerBong_Timer() {
-  MainForm->TimerBong.SetEnabled(false);
+void RunTick() {
   for (int32_t* ticks :
        {&g_vSendTicks, &g_vRecvTicks, &g_vLoginTicks, &g_vBlinkTicks, &g_vWatchTicks, &g_vBubbleTicks})
     ++*ticks;
@@ -162,6 +169,19 @@ void TimerBong_Timer() {
   StepWaitClock();
   Run(g_vWatchTicks, kWatchEvery, g_vSessionUp, WatchSection);
   Run(g_vBubbleTicks, kBubbleEvery, g_vBubbleOn, BubbleSection);
+}
+
+}  // namespace
+
+void TimerBong_Timer() {
+  MainForm->TimerBong.SetEnabled(false);
+  try {
+    RunTick();
+  } catch (const RunTimeError& e) {
+    GiveUpAfterFailure(e.what());
+  } catch (const std::exception& e) {
+    GiveUpAfterFailure(e.what());
+  }
   // Back on at the end of every tick, whatever ran inside it.
   MainForm->TimerBong.SetEnabled(true);
 }

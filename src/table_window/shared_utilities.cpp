@@ -22,7 +22,7 @@ QString TrimSpaces(const QString& s) {
 }
 
 void SendLobbyCommand(int32_t command) {
-  if (TrimSpaces(shared::g_sLobbyTitle).isEmpty()) return;
+  if (LobbyTitleIsBlank()) return;
   platform::LobbyLink& link = platform::CurrentLobbyLink();
   // The lobby being gone is the signal for the table client to quit.
   if (!link.Find(shared::g_sLobbyTitle) || !link.SendSysCommand(command))
@@ -30,6 +30,8 @@ void SendLobbyCommand(int32_t command) {
 }
 
 }  // namespace
+
+bool LobbyTitleIsBlank() { return TrimSpaces(shared::g_sLobbyTitle).isEmpty(); }
 
 void RestoreLobbyWindow() { SendLobbyCommand(platform::SC_RESTORE); }
 void MinimizeLobbyWindow() { SendLobbyCommand(platform::SC_MINIMIZE); }

@@ -10,6 +10,9 @@ class ListBox;
 
 namespace table_window {
 
+// Whether g_sLobbyTitle is blank (nothing but spaces): then the client never
+// looks the lobby up and never ends on account of it.
+bool LobbyTitleIsBlank();
 // Restore or minimise the lobby window found by g_sLobbyTitle; the program
 // ends at once when no window has that title. A blank title: nothing at all.
 void RestoreLobbyWindow();

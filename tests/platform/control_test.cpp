@@ -205,3 +205,25 @@ TEST(ListBox, KeepsAWholeNumberOfLinesAndOneAtLeast) {
   list.AddItem(QStringLiteral("正在连接服务器..."));
   EXPECT_GE(list.Inner()->viewport()->height(), row - 1);  // the line can be read
 }
+
+TEST(Control, ADoubleClickIsOneClickThenADoubleClick) {
+  QWidget form;
+  Image image(&form);
+  image.Move(0, 0, 50, 50);
+  std::vector<std::string> seen;
+  image.MouseDown = [&](int, int, double, double) { seen.push_back("down"); };
+  image.MouseUp = [&](int, int, double, double) { seen.push_back("up"); };
+  image.Click = [&] { seen.push_back("click"); };
+  image.DblClick = [&] { seen.push_back("dblclick"); };
+  const QPointF p(5, 5);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, p, image.mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&image, &e);
+  };
+  // What Qt delivers for a double click.
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click", "dblclick", "up"}));
+}

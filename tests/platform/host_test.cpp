@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/guard.h"
@@ -97,4 +99,15 @@ TEST(QtHost, ScreenCanBeChosenForTryingTheReducedLayout) {
   EXPECT_EQ(host.ScreenSize(), QSize(800, 600));
   EXPECT_EQ(host.ColorDepth(), 16);
   qunsetenv("TABLECLIENT_SCREEN");
+}
+
+TEST(QtHost, WithoutARuntimeFolderTheUserGetsAFolderOfHisOwn) {
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  const QString folder = RuntimeFolder();
+  EXPECT_NE(folder, QDir::tempPath());  // never the shared folder itself
+  EXPECT_EQ(QFileInfo(folder).permissions() &
+                (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+            QFile::Permissions());
+  if (!saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", saved);
 }

@@ -97,6 +97,30 @@ TEST_F(LobbyLinkTest, ASystemCommandWaitsForTheAnswerAndKeepsOtherRecordsForLate
   delete lobbyThread;
 }
 
+TEST_F(LobbyLinkTest, RecordsArrivingBeforeTheWindowProcedureAreDroppedEvenDuringACommand) {
+  std::atomic<bool> listening{false}, stop{false};
+  QThread* lobbyThread = QThread::create([&] {
+    LobbyServer lobby(kTitle);
+    lobby.Received = [&](const LobbyRecord& r) {
+      if (r.message == WM_SYSCOMMAND) lobby.Send({0x16, 0, 0});
+    };
+    listening = lobby.Listen();
+    while (!stop) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  });
+  lobbyThread->start();
+  ASSERT_TRUE(Spin([&] { return listening.load(); }));
+  QtLobbyLink link;
+  ASSERT_TRUE(link.Find(kTitle));
+  EXPECT_TRUE(link.SendSysCommand(SC_RESTORE));  // as the start-up does before installing
+  std::vector<uint32_t> seen;
+  link.WindowProc = [&](uint32_t m, int32_t, int32_t) { seen.push_back(m); };
+  Pause();
+  EXPECT_TRUE(seen.empty());
+  stop = true;
+  lobbyThread->wait();
+  delete lobbyThread;
+}
+
 TEST_F(LobbyLinkTest, LobbyMessagesReachTheWindowProcedureOnlyOnceInstalled) {
   LobbyServer lobby(kTitle);
   ASSERT_TRUE(lobby.Listen());

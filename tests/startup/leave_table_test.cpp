@@ -163,3 +163,12 @@ TEST_F(LeaveTableTest, TheExitButtonAndTheFramesCloseButtonOpenTheExitDialog) {
   EXPECT_TRUE(frmExit->isVisible());
   EXPECT_TRUE(g_atSeatHand[1].account == "user1");  // nothing left yet
 }
+
+TEST_F(LeaveTableTest, WithABlankLobbyTitleLeavingNeverEndsTheProgram) {
+  g_sLobbyTitle.clear();  // hosted mode without a lobby title
+  lobby.windows.clear();
+  frmExit->pbCloseMe_Click();
+  EXPECT_FALSE(host.ended);
+  EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
+  EXPECT_TRUE(lobby.events.empty());
+}

@@ -208,3 +208,22 @@ TEST_F(PumpTest, TheSilenceWatchdogGivesTheTableUp) {
   EXPECT_FALSE(g_bHandInProgress);
   EXPECT_EQ(g_nSilenceTicks, 0);
 }
+
+TEST_F(PumpTest, ARunTimeFailureInATickRestoresTheLobbyAndEnds) {
+  g_asButtonGif[2].clear();  // the blink finds no picture number
+  g_nChatBlinkCount = 1;
+  g_vChatBlinkOn = true;
+  g_vBlinkTicks = 7;
+  EXPECT_THROW(Ticks(1), platform::ProgramEnded);
+  EXPECT_TRUE(host.ended);
+  EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
+}
+
+TEST_F(PumpTest, WithABlankLobbyTitleALostConnectionDoesNotEndTheProgram) {
+  g_sLobbyTitle = QStringLiteral("  ");
+  lobby.windows.clear();
+  g_vSessionUp = true;
+  Ticks(3);
+  EXPECT_FALSE(host.ended);
+  EXPECT_TRUE(lobby.events.empty());
+}
