@@ -40,17 +40,8 @@ void Bomb(QPainter& p, const QPointF& c, qreal r, qreal shake, int f) {
 }
 
 void Burst(QPainter& p, const QPointF& c, qreal r, int points, qreal inner, const QColor& color, qreal turn) {
-  QPainterPath star;
-  for (int i = 0; i < points * 2; ++i) {
-    const qreal a = turn + i * M_PI / points;
-    const qreal rr = i % 2 ? r * inner : r * (0.85 + 0.15 * Hash01(i, points, 9));
-    const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0)
-      star.moveTo(pt);
-    else
-      star.lineTo(pt);
-  }
-  star.closeSubpath();
+  const QPainterPath star =
+      StarPath(c, r, points, inner, turn, [points](int i) { return 0.85 + 0.15 * Hash01(i, points, 9); });
   p.fillPath(star, color);
 }
 

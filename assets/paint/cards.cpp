@@ -180,17 +180,7 @@ void JokerFace(QPainter& p, const QRectF& card, bool big, bool small) {
   // small one's silver and black.
   const QPointF c(card.center().x() + card.width() * 0.08, card.center().y() + card.height() * 0.06);
   const qreal r = qMin(card.width(), card.height()) * (small ? 0.3 : 0.28);
-  QPainterPath star;
-  for (int i = 0; i < 10; ++i) {
-    const qreal a = -M_PI / 2 + i * M_PI / 5;
-    const qreal rr = i % 2 ? r * 0.45 : r;
-    const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0)
-      star.moveTo(pt);
-    else
-      star.lineTo(pt);
-  }
-  star.closeSubpath();
+  const QPainterPath star = StarPath(c, r, 5, 0.45, -M_PI / 2);
   QRadialGradient rg(c, r);
   rg.setColorAt(0, big ? QColor(255, 240, 150) : QColor(250, 250, 250));
   rg.setColorAt(1, big ? QColor(230, 150, 30) : QColor(150, 150, 160));
@@ -297,17 +287,7 @@ Frames PaintWildCard(const assets::PictureEntry& e) {
   DrawBlankFace(p, card);
   const QPointF c = card.center() - QPointF(0, card.height() * 0.08);
   const qreal r = card.width() * 0.34;
-  QPainterPath star;
-  for (int i = 0; i < 10; ++i) {
-    const qreal a = -M_PI / 2 + i * M_PI / 5;
-    const qreal rr = i % 2 ? r * 0.45 : r;
-    const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0)
-      star.moveTo(pt);
-    else
-      star.lineTo(pt);
-  }
-  star.closeSubpath();
+  const QPainterPath star = StarPath(c, r, 5, 0.45, -M_PI / 2);
   p.setPen(QPen(colors::kGoldDark, 1));
   p.setBrush(colors::kGold);
   p.drawPath(star);

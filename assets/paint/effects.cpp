@@ -160,17 +160,7 @@ void Vehicle(QPainter& p, const QPointF& at, qreal s, bool taxi) {
 }
 
 void Sparkle(QPainter& p, const QPointF& c, qreal r, const QColor& color) {
-  QPainterPath star;
-  for (int i = 0; i < 8; ++i) {
-    const qreal a = i * M_PI / 4;
-    const qreal rr = i % 2 ? r * 0.3 : r;
-    const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0)
-      star.moveTo(pt);
-    else
-      star.lineTo(pt);
-  }
-  star.closeSubpath();
+  const QPainterPath star = StarPath(c, r, 4, 0.3, 0);
   p.fillPath(star, color);
 }
 

@@ -159,6 +159,22 @@ void Plate(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const 
   p.restore();
 }
 
+QPainterPath StarPath(const QPointF& c, qreal r, int points, qreal inner, qreal turn,
+                      const std::function<qreal(int)>& tipScale) {
+  QPainterPath star;
+  for (int i = 0; i < points * 2; ++i) {
+    const qreal a = turn + i * M_PI / points;
+    const qreal rr = i % 2 ? r * inner : (tipScale ? r * tipScale(i) : r);
+    const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+    if (i == 0)
+      star.moveTo(pt);
+    else
+      star.lineTo(pt);
+  }
+  star.closeSubpath();
+  return star;
+}
+
 double Hash01(int x, int y, int seed) {
   uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(seed) * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;

@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVector>
+#include <functional>
 
 #include "assets/lib/inventory.h"
 
@@ -73,6 +75,12 @@ void Plate(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const 
 // A stable pseudo-random value in [0, 1) for (x, y, seed): textures and
 // sparks look random but every build paints the same picture.
 double Hash01(int x, int y, int seed);
+
+// A star of points tips around c: tips at outer radius r (times tipScale(i)
+// when given, i the path's point number), notches at r * inner, the first
+// tip at angle turn [rad].
+QPainterPath StarPath(const QPointF& c, qreal r, int points, qreal inner, qreal turn,
+                      const std::function<qreal(int)>& tipScale = {});
 
 QPainter& Begin(QPainter& p);  // anti-aliasing and smooth scaling switched on
 
