@@ -102,7 +102,7 @@ TEST(Timer, AHandlerMayStopOrDestroyAnotherTimer) {
   Timer killer;
   killer.OnTimer = [&] { victim.reset(); };
   killer.SetInterval(5);
-  victim->SetInterval(5);
+  victim->SetInterval(10);
   killer.SetEnabled(true);
   victim->SetEnabled(true);
   for (int i = 0; i < 20; ++i) host.DoEvents();
