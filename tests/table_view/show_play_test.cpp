@@ -180,7 +180,7 @@ TEST_F(ShowPlayTest, EmptyingAHandHidesTheFanAndRaisesNoAlarm) {
   EXPECT_EQ(Sounds(), QStringList{"sidai.wav@ch3"});
 }
 
-TEST_F(ShowPlayTest, EachTypeMakesItsSound) {
+TEST_F(ShowPlayTest, APlayOfEachTypeInEachSeatMakesItsSoundAndIsShown) {
   struct Case {
     int type;
     int n;
@@ -203,18 +203,24 @@ TEST_F(ShowPlayTest, EachTypeMakesItsSound) {
       {ComboSoftBomb, 4, {}},
       {ComboTopBomb, 2, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
-    Prepare(1.0f);
-    Dealt();
-    ShowPlay(PlayFrame(kSeatBit[2], c.type, Cards(c.n)));
-    EXPECT_EQ(Sounds(), c.want);
-    Prepare(1.0f);
-    Dealt();
-    g_bSystemSoundOn = false;
-    ShowPlay(PlayFrame(kSeatBit[2], c.type, Cards(c.n)));
-    EXPECT_TRUE(Sounds().isEmpty());
-  }
+  for (const Case& c : cases)
+    for (int seat = 0; seat <= 3; ++seat)
+      for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " seat " << seat << " sound " << soundOn);
+        Dealt();
+        g_anPlayedSoFar.fill(0);
+        g_anTableCards.Clear();
+        g_vLastPlayType = 0;
+        g_bSystemSoundOn = soundOn;
+        sound->events.clear();
+        ShowPlay(PlayFrame(kSeatBit[seat], c.type, Cards(c.n)));
+        EXPECT_EQ(Sounds(), soundOn ? c.want : QStringList());
+        if (seat == 0) continue;
+        EXPECT_EQ(g_vLastPlayType, c.type);
+        EXPECT_EQ(g_anTableCards.Count(seat), c.n);
+        EXPECT_TRUE(SeatCards(seat)[c.n - 1].Visible());
+        EXPECT_EQ(g_atSeatHand[seat].cardCount, 13 - c.n);
+      }
 }
 
 TEST_F(ShowPlayTest, ANaturalBombDoublesTheMultiplierWithItsSoundVoiceAnimationAndBubble) {
