@@ -16,6 +16,10 @@ std::vector<Timer*>& AllTimers() {
   static std::vector<Timer*> timers;
   return timers;
 }
+
+bool IsAlive(const Timer* timer) {
+  return std::find(AllTimers().begin(), AllTimers().end(), timer) != AllTimers().end();
+}
 }  // namespace
 
 Timer::Timer() {
@@ -56,7 +60,7 @@ void Timer::Fire() {
   RunGuarded("Timer", [this] {
     if (OnTimer) OnTimer();
   });
-  m_firing = false;
+  if (IsAlive(this)) m_firing = false;  // the handler may have destroyed its own timer
 }
 
 void Timer::UseHostClock(bool on) { g_useHostClock = on; }
@@ -65,7 +69,7 @@ void Timer::FireDue() {
   const std::vector<Timer*> due = AllTimers();
   for (Timer* timer : due) {
     // An earlier handler may have destroyed or stopped this one.
-    if (std::find(AllTimers().begin(), AllTimers().end(), timer) == AllTimers().end()) continue;
+    if (!IsAlive(timer)) continue;
     if (!timer->m_onHostClock || timer->m_firing) continue;
     const uint32_t now = CurrentHost().TickCount();
     if (now - timer->m_lastTick < static_cast<uint32_t>(timer->m_interval)) continue;
