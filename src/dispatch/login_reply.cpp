@@ -2,18 +2,22 @@
 
 #include "dispatch/branches.h"
 #include "platform/host.h"
+#include "services/end_on_failure.h"
+#include "services/exit_dialog.h"
+#include "services/lobby_window.h"
+#include "services/notice_dialog.h"
 #include "shared/table_state.h"
-#include "startup/exit_dialog.h"
-#include "startup/lobby_messages.h"
-#include "startup/notice_dialog.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
 
 #ifndef TABLECLIENT_OPERATOR_SITE
 #define TABLECLIENT_OPERATOR_SITE ""
 #endif
 
 namespace dispatch {
+
+using namespace services;
 
 using namespace shared;
 using table_window::MainForm;
@@ -31,14 +35,13 @@ constexpr size_t kAdUrlOffset = 16;
 constexpr size_t kAdUrlWidth = 100;
 constexpr uint8_t kAccepted = 1;
 constexpr uint8_t kGameStartFailed = 2;
-constexpr int kKeepAliveIntervalMs = 5000;
 constexpr int16_t kFastCountdownReset = 2;
 
 // The operator's web site named in the welcome line; a build setting.
 const QString kOperatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
 
 void ResetSessionFlags() {
-  MainForm->TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  MainForm->TimerKeepAlive.SetInterval(table_window::kTimerKeepAliveIntervalMs);
   MainForm->TimerKeepAlive.SetEnabled(true);
   g_bHoldItem129 = g_bHoldItem386 = false;
   g_abyHeldItem129 = MessageFrame();
@@ -53,8 +56,8 @@ void ResetSessionFlags() {
 void Accept(const MessageFrame& frame) {
   auto& form = *MainForm;
   g_bLoggedIn = true;
-  startup::frmExit->hide();
-  startup::frmOtherExit->hide();
+  services::frmExit->hide();
+  services::frmOtherExit->hide();
   g_bLeaving = false;
   form.Sysmsg[1].Clear();
   if (form.Sysmsg[0].ListCount() == 0 || form.Sysmsg[0].List(0).isEmpty())
@@ -64,7 +67,7 @@ void Accept(const MessageFrame& frame) {
   g_sChatPrefix.clear();
   form.Chat.SetText(QString());
   for (int i = 1; i <= 4; ++i) g_abVoiceTaken[i] = false;
-  startup::PostToLobby(startup::LobbyTableConnected);
+  PostToLobby(LobbyTableConnected);
   g_nTimeoutLimit = 2;
   g_bReconnectAllowed = true;
   g_nCountdownReset = frame[kTurnResetOffset];
@@ -78,11 +81,10 @@ void Accept(const MessageFrame& frame) {
 }
 
 [[noreturn]] void Refuse(const QString& reason) {
-  startup::PostToLobby(startup::LobbyTableNotConnected);
+  PostToLobby(LobbyTableNotConnected);
   MainForm->Sysmsg[0].Clear();
   MainForm->Sysmsg[0].AddItem(reason);
-  table_window::RestoreLobbyWindow();
-  platform::CurrentHost().EndProgram();
+  EndOnFailure("login refused");
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
+
+#include "platform/message_box.h"
 
 namespace platform {
 
@@ -70,51 +73,16 @@ QtHost::QtHost() : m_commandLine(ReadCommandLine()) { Uptime(); }
 QtHost::~QtHost() = default;
 
 int QtHost::MsgBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox box;
-  box.setWindowTitle(title);
-  box.setText(prompt);
-  switch (style & 0x70) {
-    case vbCritical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case vbQuestion:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case vbExclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case vbInformation:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      break;
-  }
-  switch (style & 0x0F) {
-    case vbOKCancel:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      break;
-    case vbYesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
-  }
-  switch (box.exec()) {
-    case QMessageBox::Cancel:
-      return vbCancel;
-    case QMessageBox::Yes:
-      return vbYes;
-    case QMessageBox::No:
-      return vbNo;
-    default:
-      return vbOK;
-  }
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(prompt, style, title, m_dialogOwner);
+  box->show();
+  box->raise();
+  box->activateWindow();
+  return MessageBoxAnswer(box->exec());
 }
 
-void QtHost::EndProgram() {
+void QtHost::EndProgram(ExitStatus status) {
   RunBeforeEnd();
-  ::_exit(0);
+  ::_exit(static_cast<int>(status));
 }
 
 QSize QtHost::ScreenSize() const {

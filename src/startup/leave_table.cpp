@@ -7,23 +7,26 @@
 #include "platform/host.h"
 #include "platform/wait.h"
 #include "platform/winsock.h"
+#include "services/lobby_window.h"
+#include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
-#include "startup/notice_dialog.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
 
 namespace startup {
+
+using namespace services;
 
 using namespace shared;
 using table_window::MainForm;
 
 namespace {
 
-constexpr int kKeepAliveIntervalMs = 5000;
 constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
 constexpr float kServerEndPauseSeconds = 2;
@@ -82,7 +85,7 @@ void SendLeaveTable() {
   MainForm->TimerKeepAlive.SetEnabled(false);
   if (SocketConnected()) MainForm->Winsock1->SendData(frame);
   // Let the frame leave before anyone closes the socket.
-  table_window::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+  platform::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
   g_bReconnectAllowed = false;
   auto& form = *MainForm;
   form.LblShuffle.SetVisible(false);
@@ -108,7 +111,7 @@ void TearDownTable() {
 
   form.Winsock1->Close();
   g_bLoginSent = false;
-  form.TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  form.TimerKeepAlive.SetInterval(table_window::kTimerKeepAliveIntervalMs);
   g_bResultPending = false;
   g_bIdleAfterBossKey = false;
   g_nTimeoutCount = 0;
@@ -165,7 +168,7 @@ void DisconnectAndReset() {
     form.Sysmsg[0].Clear();
   }
   form.Winsock1->Close();
-  table_window::SleepSeconds(kServerEndPauseSeconds);
+  platform::SleepSeconds(kServerEndPauseSeconds);
   g_nRecvRead = g_nRecvWrite = g_nSendRead = g_nSendWrite = 0;
   g_nSeatedCount = 0;
   ShowNoticeDialog();
@@ -179,7 +182,7 @@ void ClearLeftTable() {
 }
 
 void ReturnToLobby() {
-  if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+  if (!LobbyWindowExists()) platform::EndProgram(platform::ExitStatus::Left);
   MainForm->SetWindowState(table_window::vbMinimized);
   table_window::RestoreLobbyWindow();
 }

@@ -1,10 +1,12 @@
 #include "startup/table_clocks.h"
 
+#include "services/net_rings.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-#include "startup/net_rings.h"
 
 namespace startup {
+
+using namespace services;
 
 using namespace shared;
 

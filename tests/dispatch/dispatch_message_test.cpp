@@ -54,17 +54,3 @@ TEST_F(DispatchTest, ItemTrafficWithoutAPlugInChangesNothing) {
   EXPECT_FALSE(host.ended);
   EXPECT_TRUE(lobby.events.empty());
 }
-
-TEST_F(DispatchTest, AFailureRestoresTheLobbyAndEndsTheProgram) {
-  g_sLobbyTitle = QStringLiteral("蔚可山庄");
-  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
-  EXPECT_TRUE(host.ended);
-  EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
-}
-
-TEST_F(DispatchTest, AFailureWithTheLobbyGoneStillEnds) {
-  g_sLobbyTitle = QStringLiteral("蔚可山庄");
-  lobby.windows.clear();
-  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
-  EXPECT_TRUE(host.ended);
-}

@@ -1,7 +1,7 @@
 #include "dispatch/dispatch_message.h"
+#include "services/exit_dialog.h"
 #include "shared/messages.h"
 #include "startup/client_test.h"
-#include "startup/exit_dialog.h"
 #include "support/frame_builder.h"
 
 using namespace dispatch;
@@ -36,13 +36,13 @@ TEST_F(LoginReplyTest, AcceptedOpensTheTable) {
   form->Sysmsg[1].AddItem(QStringLiteral("正在连接服务器..."));
   form->Chat.SetText(QStringLiteral("draft"));
   g_abVoiceTaken = {false, true, true, true, true};
-  startup::frmExit->show();
+  services::frmExit->show();
   g_bLeaving = true;
   DispatchMessage(FrameBuilder(Reply(1)).Bytes(16, 100, "http://127.0.0.1/ad"));
   EXPECT_TRUE(g_bLoggedIn);
   EXPECT_FALSE(g_bLoginSent);
   EXPECT_FALSE(g_bLeaving);
-  EXPECT_FALSE(startup::frmExit->isVisible());
+  EXPECT_FALSE(services::frmExit->isVisible());
   EXPECT_TRUE(g_bReconnectAllowed);
   EXPECT_EQ(g_nTimeoutLimit, 2);
   EXPECT_EQ(g_nCountdownReset, 20);

@@ -91,5 +91,5 @@ TEST_F(LoginEndToEnd, WithoutTheLobbyTheClientEnds) {
   client.Start(
       QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$$0$$$1$不存在的大厅$cap$").arg(server.Port()));
   ASSERT_TRUE(client.WaitForExit(kWaitMs)) << client.Output().toStdString();
-  EXPECT_EQ(client.ExitCode(), 0);
+  EXPECT_EQ(client.ExitCode(), 1);  // a failure, told apart from a leave
 }

@@ -7,6 +7,7 @@
 #include "client_test.h"
 #include "shared/gbk.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 

@@ -5,6 +5,7 @@
 #include "table_window/picture_tables.h"
 #include "table_window/window_chrome.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 
@@ -73,6 +74,7 @@ TEST_F(LeaveTableTest, ConfirmingWithTheLobbyGoneEndsTheProgram) {
   lobby.windows.clear();
   EXPECT_THROW(frmExit->pbCloseMe_Click(), platform::ProgramEnded);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Left);  // the player's own will
 }
 
 TEST_F(LeaveTableTest, TheExitDialogWarnsOnlySeatedPlayersDuringAHand) {
