@@ -134,6 +134,33 @@ TEST_F(UcAniGifTest, AStillPictureStaysOnShowWhenStretchChanges) {
   EXPECT_TRUE(timer->active);
 }
 
+TEST_F(UcAniGifTest, ChangingStretchOrMirroredWhileDecodingWaitsKeepsAStillPictureStill) {
+  // Until the deferred decoding runs, the play state reads playing; a change
+  // finishes the decoding first and comes back to what that leads to.
+  const struct {
+    const char* name;
+    std::function<void(ucAniGIF&)> change;
+  } changes[] = {{"Stretch", [](ucAniGIF& g) { g.SetStretch(2); }},
+                 {"Mirrored", [](ucAniGIF& g) { g.SetMirrored(1); }}};
+  for (const auto& c : changes) {
+    for (int mode = 1; mode <= 3; ++mode) {
+      SCOPED_TRACE(testing::Message() << c.name << ", DelayAnimation " << mode);
+      gif->SetAnimatedGIF({});
+      gif->SetStretch(1);
+      gif->SetMirrored(0);
+      gif->SetDelayAnimation(mode);
+      ASSERT_TRUE(gif->LoadAnimatedGIF_Array(Q(Frames(3, 10, 10))));
+      ASSERT_TRUE(gif->Engine().DecodePending());
+      c.change(*gif);
+      EXPECT_FALSE(gif->Engine().DecodePending());
+      EXPECT_EQ(gif->Engine().CurFrame(), 1);
+      const bool plays = mode == 1;
+      EXPECT_EQ(gif->Action(), plays ? kPlaying : kStopped);
+      EXPECT_EQ(timer->active, plays);
+    }
+  }
+}
+
 TEST_F(UcAniGifTest, AFileThatCannotBeReadEmptiesTheControl) {
   QTemporaryDir dir;
   const QString good = dir.filePath("good.gif");
