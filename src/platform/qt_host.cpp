@@ -4,18 +4,18 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
 
 #include "platform/message_box.h"
+#include "platform/runtime_folder.h"
+#include "platform/secret_variable.h"
 
 namespace platform {
 
@@ -28,13 +28,10 @@ constexpr char kCommandLineVariable[] = "TABLECLIENT_COMMAND_LINE";
 constexpr char kScreenVariable[] = "TABLECLIENT_SCREEN";
 
 QString ReadCommandLine() {
-  if (qEnvironmentVariableIsSet(kCommandLineVariable)) {
-    const QString line = qEnvironmentVariable(kCommandLineVariable);
-    // The line carries the login key and the proxy password: keep it out of
-    // the environment of any process started later (the web panes' helpers).
-    qunsetenv(kCommandLineVariable);
-    return line;
-  }
+  // The line carries the login key and the proxy password: keep it out of
+  // the environment of any process started later (the web panes' helpers)
+  // and out of this process's own start environment.
+  if (const std::optional<QString> line = TakeSecretVariable(kCommandLineVariable)) return *line;
   QStringList args = QCoreApplication::arguments();
   if (!args.isEmpty()) args.removeFirst();
   return args.join(QLatin1Char(' '));
@@ -58,15 +55,6 @@ QElapsedTimer& Uptime() {
 }
 
 }  // namespace
-
-QString RuntimeFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
-  // Not the shared temporary folder itself: another user could take the lock
-  // there or pose as the lobby. Qt makes a folder of this user's alone.
-  const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return own.isEmpty() ? QDir::tempPath() : own;
-}
 
 QtHost::QtHost() : m_commandLine(ReadCommandLine()) { Uptime(); }
 

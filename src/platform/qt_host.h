@@ -41,9 +41,4 @@ class QtHost : public Host {
   std::mt19937 m_random{1};
 };
 
-// The user's runtime folder ($XDG_RUNTIME_DIR, else a folder of the user's
-// own under the temporary folder): the lobby link's sockets and the
-// single-instance lock live there.
-QString RuntimeFolder();
-
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/guard.h"
 #include "platform/qt_host.h"
+#include "platform/runtime_folder.h"
 #include "platform/wait.h"
 #include "shared/run_time_error.h"
 #include "support/test_host.h"
