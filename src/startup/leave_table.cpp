@@ -8,6 +8,7 @@
 #include "platform/wait.h"
 #include "platform/winsock.h"
 #include "settlement/record_windows.h"
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
@@ -27,13 +28,6 @@ constexpr int kKeepAliveIntervalMs = 5000;
 constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
 constexpr float kServerEndPauseSeconds = 2;
-
-QByteArray LeaveFrame() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgReady);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
-  frame[15] = 0;  // leave the table
-  return QByteArray(reinterpret_cast<const char*>(frame.data()), kFrameSize);
-}
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
@@ -76,7 +70,7 @@ void CloseSpeakBoxes() {
 }  // namespace
 
 void SendLeaveTable() {
-  const QByteArray frame = LeaveFrame();
+  const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
