@@ -6,6 +6,7 @@
 #include "services/exit_dialog.h"
 #include "services/lobby_window.h"
 #include "services/notice_dialog.h"
+#include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -24,17 +25,6 @@ using table_window::MainForm;
 
 namespace {
 
-// The login reply:
-//   offset  width  meaning
-//   11      1      seconds the countdowns return to (accepted only)
-//   15      1      1 accepted, 2 game start failed, other: verification error
-//   16      100    advertisement address, single-byte text up to the first 0
-constexpr size_t kTurnResetOffset = 11;
-constexpr size_t kResultOffset = 15;
-constexpr size_t kAdUrlOffset = 16;
-constexpr size_t kAdUrlWidth = 100;
-constexpr uint8_t kAccepted = 1;
-constexpr uint8_t kGameStartFailed = 2;
 constexpr int16_t kFastCountdownReset = 2;
 
 // The operator's web site named in the welcome line; a build setting.
@@ -70,9 +60,10 @@ void Accept(const MessageFrame& frame) {
   PostToLobby(LobbyTableConnected);
   g_nTimeoutLimit = 2;
   g_bReconnectAllowed = true;
-  g_nCountdownReset = frame[kTurnResetOffset];
+  g_nCountdownReset = frame[wire::login_reply::kTurnReset];
   if (g_bFastTurn) g_nCountdownReset = kFastCountdownReset;
-  const QString address = QLatin1String(frame.Text(kAdUrlOffset, kAdUrlWidth).c_str());
+  const QString address =
+      QLatin1String(frame.Text(wire::login_reply::kAdUrl, wire::login_reply::kAdUrlWidth).c_str());
   if (!address.isEmpty()) {
     form.WebBrowser1.Navigate(address);
     form.WebBrowser1.SetVisible(true);
@@ -91,10 +82,10 @@ void Accept(const MessageFrame& frame) {
 
 void OnLoginReply(MessageFrame& frame) {
   ResetSessionFlags();
-  switch (frame[kResultOffset]) {
-    case kAccepted:
+  switch (frame[wire::login_reply::kResult]) {
+    case wire::login_reply::kAccepted:
       return Accept(frame);
-    case kGameStartFailed:
+    case wire::login_reply::kGameStartFailed:
       Refuse(QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
     default:
       Refuse(QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));

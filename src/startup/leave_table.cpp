@@ -10,6 +10,7 @@
 #include "services/lobby_window.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
@@ -30,13 +31,6 @@ namespace {
 constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
 constexpr float kServerEndPauseSeconds = 2;
-
-QByteArray LeaveFrame() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgReady);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
-  frame[15] = 0;  // leave the table
-  return QByteArray(reinterpret_cast<const char*>(frame.data()), kFrameSize);
-}
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
@@ -79,7 +73,7 @@ void CloseSpeakBoxes() {
 }  // namespace
 
 void SendLeaveTable() {
-  const QByteArray frame = LeaveFrame();
+  const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);

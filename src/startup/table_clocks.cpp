@@ -14,8 +14,7 @@ void StepTurnClock() {}
 void StepWaitClock() {}
 
 void TimerKeepAlive_Timer() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgKeepAlive);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
+  MessageFrame frame = BuildKeepAlive(g_atSeatHand[0].seatBit);
   QueueMessage(frame);
 }
 

@@ -65,7 +65,7 @@ TEST_F(FormLoadTest, ADirectLineConnectsRestoresTheLobbyAndWaitsMinimised) {
   EXPECT_EQ(Line(1), QStringLiteral("正在连接服务器..."));
   EXPECT_EQ(form->Location.Caption(), QStringLiteral("一号房间"));
   EXPECT_EQ(g_abyLoginFrame.MsgNo(), MsgLogin);
-  EXPECT_EQ(g_abyLoginFrame.Text(16, 16), "zhang");
+  EXPECT_EQ(g_abyLoginFrame.Text(wire::login::kAccount, wire::login::kAccountWidth), "zhang");
   EXPECT_TRUE(g_bGameDataMode);
   EXPECT_TRUE(g_bMusicOn && g_bSystemSoundOn && g_bVoiceOn);
   EXPECT_FALSE(g_bBlueTable);
