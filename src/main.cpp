@@ -7,6 +7,7 @@
 #include "platform/qt_lobby_link.h"
 #include "platform/qt_web_pane.h"
 #include "startup/form_load.h"
+#include "table_window/main_form.h"
 #include "table_window/web_browser.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   table_window::SetWebPaneFactory([] { return std::make_unique<platform::QtWebPane>(); });
 
   startup::CreateWindows();
+  host.SetDialogOwner(table_window::MainForm);
   startup::Form_Load();
   return app.exec();
 }

@@ -18,15 +18,6 @@ class NullTimer : public anigif::FrameTimer {
   bool active = false;
 };
 
-// Small caps keep each input fast; the checks are the same as the product's.
-anigif::GifCaps FuzzCaps() {
-  anigif::GifCaps caps;
-  caps.maxFrames = 256;
-  caps.maxCanvasPixels = 1 << 18;
-  caps.maxStripBytes = 1 << 20;
-  return caps;
-}
-
 void CheckRoundTrip(const anigif::Playback& playback) {
   const std::vector<uint8_t> gif = playback.EncodeCurrentFrame();
   if (gif.empty()) return;
@@ -34,7 +25,7 @@ void CheckRoundTrip(const anigif::Playback& playback) {
   anigif::ParsedGif again = anigif::ParseGifStream(gif);
   if (again.result != anigif::ParseResult::Ok || again.FrameCount() != 1) __builtin_trap();
   anigif::FrameStrip strip;
-  if (!strip.Create(again.frames, int64_t{1} << 24)) __builtin_trap();
+  if (!strip.Create(again.frames, anigif::kMaxStripBytes)) __builtin_trap();
   anigif::LzwDecoder lzw;
   if (strip.DecodeFrame(gif, again.spans[0], again.frames[0], lzw) != anigif::LzwResult::Ok) __builtin_trap();
   for (int y = 0; y < shown.height; ++y)
@@ -46,7 +37,8 @@ void CheckRoundTrip(const anigif::Playback& playback) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NullTimer timer;
-  anigif::Playback playback(timer, FuzzCaps());
+  // The control's own caps: a file the product would take is fuzzed whole.
+  anigif::Playback playback(timer, anigif::GifCaps{});
   const int n = playback.LoadGifData(std::vector<uint8_t>(data, data + size));
   if (n == 0) return 0;
   anigif::ComputeScale(size % 5, 300, 200, playback.ImageWidth(), playback.ImageHeight());

@@ -1,6 +1,8 @@
 // GBK conversion of arbitrary bytes: decoding never fails and gives valid
-// UTF-8; text decoded from valid GBK encodes back to the same bytes; encoding
-// arbitrary bytes never fails; a prefix never ends inside a character.
+// UTF-8; each character decodes alone as it does inside the text (a pair is
+// read whole, a broken pair gives up only its lead byte); text decoded from
+// valid GBK encodes back to the same bytes; encoding arbitrary bytes never
+// fails; a prefix never ends inside a character.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string text = shared::GbkToUtf8(bytes);
   Check(IsValidUtf8(text));
+  std::string oneByOne;
+  for (size_t i = 0; i < size;) {
+    const size_t width =
+        i + 1 < size && shared::IsGbkLeadByte(data[i]) && shared::IsGbkTrailByte(data[i + 1]) ? 2 : 1;
+    oneByOne += shared::GbkToUtf8(bytes.substr(i, width));
+    i += width;
+  }
+  Check(oneByOne == text);
   // Without "?" in the input, a "?" in the text marks bytes the code page does
   // not define; without one, the input was valid GBK and must come back whole.
   if (bytes.find('?') == std::string_view::npos && text.find('?') == std::string::npos)

@@ -1,7 +1,8 @@
 // The INI reader and writer on arbitrary bytes, in memory. The input's first
 // line holds "section<TAB>key<TAB>value" for one write and two deletes; the
-// rest is the file. Each edit must read back as written and leave every other
-// key as it was.
+// rest is the file, edited as GBK, as UTF-8 and, read as UTF-16LE, in its
+// UTF-8 form. Each edit must read back as written and leave every other key as
+// it was; UTF-16 text must come back whole from its UTF-8 form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,11 +12,13 @@
 #include <string_view>
 
 #include "platform/profile_text.h"
+#include "platform/profile_utf16.h"
 
 namespace {
 
 using platform::EditProfileText;
 using platform::FindProfileValue;
+using platform::ProfileEncoding;
 using platform::ProfileNamesEqual;
 using platform::TrimProfileBlanks;
 
@@ -50,12 +53,44 @@ struct Probe {
 // Every probe not named by (section, key) reads the same in before and after;
 // a probe of a deleted section (key empty view with wholeSection) is skipped.
 void CheckOthersStay(std::string_view before, std::string_view after, std::string_view section,
-                     std::string_view key, bool wholeSection, const Probe* probes, size_t count) {
+                     std::string_view key, bool wholeSection, const Probe* probes, size_t count,
+                     ProfileEncoding encoding) {
   for (size_t i = 0; i < count; ++i) {
-    const bool sameSection = ProfileNamesEqual(AsName(probes[i].section), AsName(section));
-    if (sameSection && (wholeSection || ProfileNamesEqual(AsName(probes[i].key), AsName(key)))) continue;
-    Check(FindProfileValue(before, probes[i].section, probes[i].key) ==
-          FindProfileValue(after, probes[i].section, probes[i].key));
+    const bool sameSection = ProfileNamesEqual(AsName(probes[i].section), AsName(section), encoding);
+    if (sameSection && (wholeSection || ProfileNamesEqual(AsName(probes[i].key), AsName(key), encoding)))
+      continue;
+    Check(FindProfileValue(before, probes[i].section, probes[i].key, encoding) ==
+          FindProfileValue(after, probes[i].section, probes[i].key, encoding));
+  }
+}
+
+void CheckEdits(std::string_view text, std::string_view section, std::string_view key, std::string_view value,
+                ProfileEncoding encoding) {
+  const Probe probes[] = {{section, key},
+                          {section, "num"},
+                          {"default", "num"},
+                          {"dialect2", "num"},
+                          {"juNum:1", "count( 0 )"},
+                          {"Phrase1", "1"},
+                          {"a", "k"},
+                          {"", ""}};
+  for (const Probe& p : probes) FindProfileValue(text, p.section, p.key, encoding);
+
+  if (const std::optional<std::string> written = EditProfileText(text, section, key, value, encoding)) {
+    Check(FindProfileValue(*written, section, key, encoding) ==
+          std::optional<std::string_view>(ReadBackOf(value)));
+    CheckOthersStay(text, *written, section, key, false, probes, std::size(probes), encoding);
+    Check(EditProfileText(*written, section, key, value, encoding) == written);
+  }
+  if (const std::optional<std::string> deleted =
+          EditProfileText(text, section, key, std::nullopt, encoding)) {
+    Check(!FindProfileValue(*deleted, section, key, encoding));
+    CheckOthersStay(text, *deleted, section, key, false, probes, std::size(probes), encoding);
+  }
+  if (const std::optional<std::string> gone =
+          EditProfileText(text, section, std::nullopt, std::nullopt, encoding)) {
+    Check(!FindProfileValue(*gone, section, key, encoding));
+    CheckOthersStay(text, *gone, section, {}, true, probes, std::size(probes), encoding);
   }
 }
 
@@ -71,28 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view key = NextField(header);
   const std::string_view value = header;
 
-  const Probe probes[] = {{section, key},
-                          {section, "num"},
-                          {"default", "num"},
-                          {"dialect2", "num"},
-                          {"juNum:1", "count( 0 )"},
-                          {"Phrase1", "1"},
-                          {"a", "k"},
-                          {"", ""}};
-  for (const Probe& p : probes) FindProfileValue(text, p.section, p.key);
+  CheckEdits(text, section, key, value, ProfileEncoding::Gbk);
+  CheckEdits(text, section, key, value, ProfileEncoding::Utf8);
 
-  if (const std::optional<std::string> written = EditProfileText(text, section, key, value)) {
-    Check(FindProfileValue(*written, section, key) == std::optional<std::string_view>(ReadBackOf(value)));
-    CheckOthersStay(text, *written, section, key, false, probes, std::size(probes));
-    Check(EditProfileText(*written, section, key, value) == written);
-  }
-  if (const std::optional<std::string> deleted = EditProfileText(text, section, key, std::nullopt)) {
-    Check(!FindProfileValue(*deleted, section, key));
-    CheckOthersStay(text, *deleted, section, key, false, probes, std::size(probes));
-  }
-  if (const std::optional<std::string> gone = EditProfileText(text, section, std::nullopt, std::nullopt)) {
-    Check(!FindProfileValue(*gone, section, key));
-    CheckOthersStay(text, *gone, section, {}, true, probes, std::size(probes));
-  }
+  const std::string_view units = text.substr(0, text.size() & ~size_t{1});
+  const std::string utf8 = platform::Utf16LeToUtf8(units);
+  Check(platform::Utf8ToUtf16Le(utf8) == units);
+  CheckEdits(utf8, section, key, value, ProfileEncoding::Utf8);
   return 0;
 }

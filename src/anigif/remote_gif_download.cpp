@@ -18,9 +18,10 @@ RemoteGifDownload::~RemoteGifDownload() { Cancel(); }
 
 bool RemoteGifDownload::Start(const QUrl& url, qint64 maxBytes) {
   Cancel();
+  // The address may come from a server: only the web, never a local file or
+  // one of the program's own resources.
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "file" && scheme != "qrc"))
-    return false;
+  if (!url.isValid() || (scheme != "http" && scheme != "https")) return false;
   if (!m_manager) m_manager = new QNetworkAccessManager(this);
   m_maxBytes = maxBytes;
   QNetworkRequest request(url);

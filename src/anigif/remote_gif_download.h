@@ -21,7 +21,8 @@ class RemoteGifDownload : public QObject {
   ~RemoteGifDownload() override;
 
   // Starts downloading; a download still running is dropped without a word.
-  // False when no request can be made for the address.
+  // False when no request can be made for the address: only http and https
+  // addresses are taken.
   bool Start(const QUrl& url, qint64 maxBytes);
   void Cancel();
   bool Running() const { return m_reply != nullptr; }

@@ -152,16 +152,12 @@ void ucAniGIF::SetStretch(int mode) {
     update();
     return;
   }
-  const int was = m_playback.Action();
-  m_playback.SetAction(kActionPause);
+  const int was = m_playback.PauseForChange();
   m_stretch = mode;
   FitToPicture();
   // A playing picture plays on; a paused one stays paused and a still one
   // stays still, repainted at the new size.
-  if (was == kPlaying)
-    m_playback.SetAction(kActionPlay);
-  else
-    update();
+  m_playback.ResumeAfterChange(was);
 }
 
 void ucAniGIF::SetMouseIcon(const QPixmap& icon) {

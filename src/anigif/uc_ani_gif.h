@@ -84,7 +84,8 @@ class ucAniGIF : public platform::Control {
   bool LoadAnimatedGIF_Array(std::span<const uint8_t> bytes);
   bool LoadAnimatedGIF_File(const QString& fileName);
   // Downloads in the background; RemoteLoadComplete or RemoteLoadFailure
-  // follows. An empty path does nothing.
+  // follows. An empty path does nothing; an address other than http or https
+  // raises RemoteLoadFailure at once.
   void LoadAnimatedGIF_Remote(const QString& remotePath);
   // Repaints now.
   void Refresh();

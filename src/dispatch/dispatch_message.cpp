@@ -4,11 +4,9 @@
 #include <exception>
 
 #include "dispatch/branches.h"
-#include "platform/host.h"
+#include "services/end_on_failure.h"
 #include "shared/messages.h"
-#include "shared/run_time_error.h"
 #include "shared/table_state.h"
-#include "table_window/shared_utilities.h"
 
 Q_LOGGING_CATEGORY(lcDispatch, "tableclient.dispatch", QtWarningMsg)
 
@@ -92,22 +90,15 @@ Branch BranchOf(uint8_t msgNo) {
   }
 }
 
-void HandleDispatchFailure(const char* what) {
-  qCWarning(lcDispatch, "run-time failure while handling a frame: %s", what);
-  table_window::RestoreLobbyWindow();
-  platform::CurrentHost().EndProgram();
-}
-
 void DispatchMessage(const MessageFrame& received) {
   MessageFrame frame = received;
   try {
     if (frame.MsgNo() != MsgReconnectReply) g_abyToken = {frame[kTokenOffset], frame[kTokenOffset + 1]};
     if (frame.MsgNo() == MsgPlayed) g_byLastPlayRoundState = frame[kRoundStateOffset];
     RunBranch(frame);
-  } catch (const RunTimeError& e) {
-    HandleDispatchFailure(e.what());
   } catch (const std::exception& e) {
-    HandleDispatchFailure(e.what());
+    qCWarning(lcDispatch, "run-time failure while handling %s", DescribeFrame(frame).c_str());
+    services::EndOnFailure(e.what());
   }
 }
 

@@ -33,8 +33,4 @@ enum class Branch {
 // 0 included, is item plug-in traffic).
 Branch BranchOf(uint8_t msgNo);
 
-// The dispatcher's error handler: restores the lobby window (which ends the
-// program when the lobby is gone), then ends the program at once.
-[[noreturn]] void HandleDispatchFailure(const char* what);
-
 }  // namespace dispatch

@@ -2,12 +2,15 @@
 
 #include "dispatch/branches.h"
 #include "platform/host.h"
+#include "services/end_on_failure.h"
+#include "services/exit_dialog.h"
+#include "services/lobby_window.h"
+#include "services/notice_dialog.h"
+#include "shared/messages.h"
 #include "shared/table_state.h"
-#include "startup/exit_dialog.h"
-#include "startup/lobby_messages.h"
-#include "startup/notice_dialog.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
 
 #ifndef TABLECLIENT_OPERATOR_SITE
 #define TABLECLIENT_OPERATOR_SITE ""
@@ -15,30 +18,20 @@
 
 namespace dispatch {
 
+using namespace services;
+
 using namespace shared;
 using table_window::MainForm;
 
 namespace {
 
-// The login reply:
-//   offset  width  meaning
-//   11      1      seconds the countdowns return to (accepted only)
-//   15      1      1 accepted, 2 game start failed, other: verification error
-//   16      100    advertisement address, single-byte text up to the first 0
-constexpr size_t kTurnResetOffset = 11;
-constexpr size_t kResultOffset = 15;
-constexpr size_t kAdUrlOffset = 16;
-constexpr size_t kAdUrlWidth = 100;
-constexpr uint8_t kAccepted = 1;
-constexpr uint8_t kGameStartFailed = 2;
-constexpr int kKeepAliveIntervalMs = 5000;
 constexpr int16_t kFastCountdownReset = 2;
 
 // The operator's web site named in the welcome line; a build setting.
 const QString kOperatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
 
 void ResetSessionFlags() {
-  MainForm->TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  MainForm->TimerKeepAlive.SetInterval(table_window::kTimerKeepAliveIntervalMs);
   MainForm->TimerKeepAlive.SetEnabled(true);
   g_bHoldItem129 = g_bHoldItem386 = false;
   g_abyHeldItem129 = MessageFrame();
@@ -53,8 +46,8 @@ void ResetSessionFlags() {
 void Accept(const MessageFrame& frame) {
   auto& form = *MainForm;
   g_bLoggedIn = true;
-  startup::frmExit->hide();
-  startup::frmOtherExit->hide();
+  services::frmExit->hide();
+  services::frmOtherExit->hide();
   g_bLeaving = false;
   form.Sysmsg[1].Clear();
   if (form.Sysmsg[0].ListCount() == 0 || form.Sysmsg[0].List(0).isEmpty())
@@ -64,12 +57,13 @@ void Accept(const MessageFrame& frame) {
   g_sChatPrefix.clear();
   form.Chat.SetText(QString());
   for (int i = 1; i <= 4; ++i) g_abVoiceTaken[i] = false;
-  startup::PostToLobby(startup::LobbyTableConnected);
+  PostToLobby(LobbyTableConnected);
   g_nTimeoutLimit = 2;
   g_bReconnectAllowed = true;
-  g_nCountdownReset = frame[kTurnResetOffset];
+  g_nCountdownReset = frame[wire::login_reply::kTurnReset];
   if (g_bFastTurn) g_nCountdownReset = kFastCountdownReset;
-  const QString address = QLatin1String(frame.Text(kAdUrlOffset, kAdUrlWidth).c_str());
+  const QString address =
+      QLatin1String(frame.Text(wire::login_reply::kAdUrl, wire::login_reply::kAdUrlWidth).c_str());
   if (!address.isEmpty()) {
     form.WebBrowser1.Navigate(address);
     form.WebBrowser1.SetVisible(true);
@@ -78,21 +72,20 @@ void Accept(const MessageFrame& frame) {
 }
 
 [[noreturn]] void Refuse(const QString& reason) {
-  startup::PostToLobby(startup::LobbyTableNotConnected);
+  PostToLobby(LobbyTableNotConnected);
   MainForm->Sysmsg[0].Clear();
   MainForm->Sysmsg[0].AddItem(reason);
-  table_window::RestoreLobbyWindow();
-  platform::CurrentHost().EndProgram();
+  EndOnFailure("login refused");
 }
 
 }  // namespace
 
 void OnLoginReply(MessageFrame& frame) {
   ResetSessionFlags();
-  switch (frame[kResultOffset]) {
-    case kAccepted:
+  switch (frame[wire::login_reply::kResult]) {
+    case wire::login_reply::kAccepted:
       return Accept(frame);
-    case kGameStartFailed:
+    case wire::login_reply::kGameStartFailed:
       Refuse(QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
     default:
       Refuse(QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));

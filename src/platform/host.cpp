@@ -1,5 +1,7 @@
 #include "platform/host.h"
 
+#include <cstdlib>
+
 #include "shared/run_time_error.h"
 
 namespace platform {
@@ -14,5 +16,10 @@ Host& CurrentHost() {
 }
 
 void SetHost(Host* host) { g_host = host; }
+
+void EndProgram(ExitStatus status) {
+  CurrentHost().EndProgram(status);
+  std::abort();  // a host's EndProgram never returns
+}
 
 }  // namespace platform

@@ -24,15 +24,20 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
+// How the program ends: a lobby or a script tells a failure from a leave by
+// the exit status alone (the client says nothing on the way out).
+enum class ExitStatus : int { Left = 0, Failed = 1 };
+
 class Host {
  public:
   virtual ~Host() = default;
 
   // A modal message box; returns the answer (vbOK, vbYes, ...).
   virtual int MsgBox(const QString& prompt, int style, const QString& title) = 0;
-  // Ends the program at once: no window's unload handling runs. The lobby
-  // link is flushed first so posted messages reach the lobby.
-  [[noreturn]] virtual void EndProgram() = 0;
+  // Ends the program at once with status: no window's unload handling runs.
+  // The lobby link is flushed first so posted messages reach the lobby.
+  // Callers use platform::EndProgram, which the compiler knows never returns.
+  [[noreturn]] virtual void EndProgram(ExitStatus status) = 0;
 
   virtual QSize ScreenSize() const = 0;  // pixels
   virtual int ColorDepth() const = 0;    // bits per pixel
@@ -73,5 +78,8 @@ class Host {
 // The host of this process. Install one before any procedure runs.
 Host& CurrentHost();
 void SetHost(Host* host);
+
+// Ends the program through the current host; never returns.
+[[noreturn]] void EndProgram(ExitStatus status);
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QCryptographicHash>
 
-#include "platform/qt_host.h"
+#include "platform/runtime_folder.h"
 #include "shared/run_time_error.h"
 
 namespace platform {

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/profile_text.h"
+#include "platform/profile_utf16.h"
 #include "shared/gbk.h"
 
 namespace platform {
@@ -107,6 +109,57 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, std::opti
   return true;
 }
 
+// Whether the file may be written. Windows refuses a file with the read-only
+// attribute, whose counterpart here is a mode without any write bit (binding
+// root too, as the attribute binds an administrator), and the system refuses a
+// file this user may not write. A rename over the file would get past both.
+bool MayWrite(const fs::path& path, mode_t mode) {
+  return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A file's text as the profile functions edit it: the bytes of a GBK file as
+// they are, or the text of a UTF-16LE file in UTF-8.
+struct FileText {
+  ProfileEncoding encoding = ProfileEncoding::Gbk;
+  std::string text;
+  std::string oddByte;  // the odd last byte of a UTF-16 file, kept at its end
+};
+
+FileText TextOfFile(std::string bytes) {
+  if (!StartsWithUtf16LeByteOrderMark(bytes)) return {ProfileEncoding::Gbk, std::move(bytes), {}};
+  const std::string_view units = std::string_view(bytes).substr(kUtf16LeByteOrderMark.size());
+  return {ProfileEncoding::Utf8, Utf16LeToUtf8(units), std::string(units.substr(units.size() & ~size_t{1}))};
+}
+
+std::string BytesOfFile(const FileText& file) {
+  if (file.encoding == ProfileEncoding::Gbk) return file.text;
+  return std::string(kUtf16LeByteOrderMark) + Utf8ToUtf16Le(file.text) + file.oddByte;
+}
+
+// A name or value from the caller (GBK) in the encoding of the file's text.
+std::string InFileEncoding(std::string_view gbk, ProfileEncoding encoding) {
+  return encoding == ProfileEncoding::Gbk ? std::string(gbk) : shared::GbkToUtf8(gbk);
+}
+
+std::optional<std::string> InFileEncoding(std::optional<std::string_view> gbk, ProfileEncoding encoding) {
+  if (!gbk) return std::nullopt;
+  return InFileEncoding(*gbk, encoding);
+}
+
+std::optional<std::string_view> View(const std::optional<std::string>& s) {
+  if (!s) return std::nullopt;
+  return std::string_view(*s);
+}
+
+// The value of key in section as GBK bytes; nullopt when the section or the key is missing.
+std::optional<std::string> FindValue(const FileText& file, std::string_view section, std::string_view key) {
+  const std::optional<std::string_view> value = FindProfileValue(
+      file.text, InFileEncoding(section, file.encoding), InFileEncoding(key, file.encoding), file.encoding);
+  if (!value) return std::nullopt;
+  return file.encoding == ProfileEncoding::Gbk ? std::string(*value) : shared::Utf8ToGbk(*value);
+}
+
 std::string_view WithoutTrailingSpaces(std::string_view s) {
   s = s.substr(0, s.find('\0'));
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -120,9 +173,9 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
   if (size == 0) return 0;  // no room even for the NUL
   std::string bytes;
   mode_t mode = 0;
-  std::optional<std::string_view> value;
+  std::optional<std::string> value;
   if (!fileName.empty() && ReadWholeFile(fileName, bytes, mode) == FileRead::Read)
-    value = FindProfileValue(bytes, section, key);
+    value = FindValue(TextOfFile(std::move(bytes)), section, key);
   const std::string_view copied =
       shared::GbkPrefix(value ? *value : WithoutTrailingSpaces(defaultValue), size - 1);
   std::memcpy(buffer, copied.data(), copied.size());
@@ -137,12 +190,18 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   mode_t mode = 0;
   const FileRead read = ReadWholeFile(fileName, old, mode);
   if (read == FileRead::Failed) return false;  // never replace what could not be read
-  const std::optional<std::string> edited = EditProfileText(old, section, key, value);
+  if (read == FileRead::Read && !MayWrite(fileName, mode)) return false;
+  FileText file = TextOfFile(std::move(old));  // a missing file is created in GBK
+  const ProfileEncoding encoding = file.encoding;
+  const std::optional<std::string> edited =
+      EditProfileText(file.text, InFileEncoding(section, encoding), View(InFileEncoding(key, encoding)),
+                      View(InFileEncoding(value, encoding)), encoding);
   if (!edited) return false;
   const bool deleting = !key || !value;
   if (read == FileRead::Missing && deleting) return true;  // nothing to delete; no file is created
-  if (read == FileRead::Read && *edited == old) return true;
-  return ReplaceFileContents(fileName, *edited,
+  if (read == FileRead::Read && *edited == file.text) return true;
+  file.text = *edited;
+  return ReplaceFileContents(fileName, BytesOfFile(file),
                              read == FileRead::Read ? std::optional<mode_t>(mode) : std::nullopt);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Stand-ins for GetPrivateProfileStringA and WritePrivateProfileStringA: the
 // INI files next to the program, read and written key by key with the Windows
-// semantics of profile_text.h. Files, names and values are GBK bytes; paths are
-// native file paths.
+// semantics of profile_text.h. Names and values are GBK bytes; paths are
+// native file paths. Files are GBK, except that a file starting with the
+// UTF-16LE byte-order mark is read and written in UTF-16LE, as on Windows:
+// names and values are converted between GBK and its text, so a character of
+// the file that GBK lacks reads as "?" (the file itself keeps it).
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -21,9 +24,10 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
 // Writes value under key in section (creating the file and the section when
 // missing), deletes the key (no value) or deletes the whole section (no key);
 // see EditProfileText. The file is replaced whole through a temporary file in
-// its folder, so a crash or a failed write leaves the old file as it was.
+// its folder, so a crash or a failed write leaves the old file as it was; a
+// UTF-16 file stays UTF-16 with its byte-order mark, a new file is GBK.
 // Returns false when nothing could be written (folder missing or read-only,
-// file unreadable, disk full, a name that cannot be written).
+// file read-only or unreadable, disk full, a name that cannot be written).
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::filesystem::path& fileName);
 

@@ -28,20 +28,19 @@ struct ParsedLine {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool IsGbkTrailByte(uint8_t byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
-
-// 2 at a lead byte followed by a trail byte, else 1: a lead byte before a byte
-// no pair takes is read alone, so that byte (an "=" say) still counts.
-size_t CharWidthAt(std::string_view s, size_t i) {
-  if (shared::IsGbkLeadByte(static_cast<uint8_t>(s[i])) && i + 1 < s.size() &&
-      IsGbkTrailByte(static_cast<uint8_t>(s[i + 1])))
+// In GBK, 2 at a lead byte followed by a trail byte, else 1: a lead byte before
+// a byte no pair takes is read alone, so that byte (an "=" say) still counts.
+// In UTF-8 always 1: no byte of a longer character is an ASCII byte.
+size_t CharWidthAt(std::string_view s, size_t i, ProfileEncoding encoding) {
+  if (encoding == ProfileEncoding::Gbk && shared::IsGbkLeadByte(static_cast<uint8_t>(s[i])) &&
+      i + 1 < s.size() && shared::IsGbkTrailByte(static_cast<uint8_t>(s[i + 1])))
     return 2;
   return 1;
 }
 
 // The first single-byte c in s from position from, skipping double-byte characters.
-size_t FindSingleByte(std::string_view s, char c, size_t from = 0) {
-  for (size_t i = from; i < s.size(); i += CharWidthAt(s, i))
+size_t FindSingleByte(std::string_view s, char c, ProfileEncoding encoding, size_t from = 0) {
+  for (size_t i = from; i < s.size(); i += CharWidthAt(s, i, encoding))
     if (s[i] == c) return i;
   return std::string_view::npos;
 }
@@ -57,21 +56,21 @@ Line LineAt(std::string_view text, size_t begin) {
   return line;
 }
 
-ParsedLine ParseLine(std::string_view content) {
+ParsedLine ParseLine(std::string_view content, ProfileEncoding encoding) {
   const std::string_view s = TrimProfileBlanks(content);
   if (s.empty() || s[0] == ';') return {};
   if (s[0] == '[') {
-    const size_t close = FindSingleByte(s, ']', 1);
+    const size_t close = FindSingleByte(s, ']', encoding, 1);
     if (close == std::string_view::npos) return {};
     return {LineKind::Section, TrimProfileBlanks(s.substr(1, close - 1)), {}};
   }
-  const size_t equals = FindSingleByte(s, '=');
+  const size_t equals = FindSingleByte(s, '=', encoding);
   if (equals == std::string_view::npos) return {};
   return {LineKind::Key, TrimProfileBlanks(s.substr(0, equals)), TrimProfileBlanks(s.substr(equals + 1))};
 }
 
-ParsedLine ParseLine(std::string_view text, const Line& line) {
-  return ParseLine(text.substr(line.begin, line.end - line.begin));
+ParsedLine ParseLine(std::string_view text, const Line& line, ProfileEncoding encoding) {
+  return ParseLine(text.substr(line.begin, line.end - line.begin), encoding);
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -97,17 +96,18 @@ struct SectionSpan {
   size_t end = 0;                          // start of the next header line, or the text's end
 };
 
-SectionSpan FindSection(std::string_view text, std::string_view name, size_t from = 0) {
+SectionSpan FindSection(std::string_view text, std::string_view name, ProfileEncoding encoding,
+                        size_t from = 0) {
   SectionSpan span;
   for (size_t pos = from; pos < text.size();) {
     const Line line = LineAt(text, pos);
-    const ParsedLine parsed = ParseLine(text, line);
+    const ParsedLine parsed = ParseLine(text, line, encoding);
     if (parsed.kind == LineKind::Section) {
       if (span.header != std::string_view::npos) {
         span.end = line.begin;
         return span;
       }
-      if (ProfileNamesEqual(parsed.name, name)) {
+      if (ProfileNamesEqual(parsed.name, name, encoding)) {
         span.header = line.begin;
         span.body = line.next;
       }
@@ -118,28 +118,29 @@ SectionSpan FindSection(std::string_view text, std::string_view name, size_t fro
   return span;
 }
 
-// Whether the name ends in a lead byte of its own, which would pair with the "]" after it.
-bool EndsInLoneLeadByte(std::string_view name) {
+// Whether a GBK name ends in a lead byte of its own, which would pair with the "]" after it.
+bool EndsInLoneLeadByte(std::string_view name, ProfileEncoding encoding) {
+  if (encoding != ProfileEncoding::Gbk) return false;
   size_t last = 0;
-  for (size_t i = 0; i < name.size(); i += CharWidthAt(name, i)) last = i;
+  for (size_t i = 0; i < name.size(); i += CharWidthAt(name, i, encoding)) last = i;
   return !name.empty() && last == name.size() - 1 && shared::IsGbkLeadByte(static_cast<uint8_t>(name[last]));
 }
 
-bool SectionNameWritable(std::string_view name) {
-  return !HasLineBreak(name) && FindSingleByte(name, ']') == std::string_view::npos &&
-         !EndsInLoneLeadByte(name);
+bool SectionNameWritable(std::string_view name, ProfileEncoding encoding) {
+  return !HasLineBreak(name) && FindSingleByte(name, ']', encoding) == std::string_view::npos &&
+         !EndsInLoneLeadByte(name, encoding);
 }
 
-bool KeyNameWritable(std::string_view name) {
-  return !HasLineBreak(name) && FindSingleByte(name, '=') == std::string_view::npos &&
+bool KeyNameWritable(std::string_view name, ProfileEncoding encoding) {
+  return !HasLineBreak(name) && FindSingleByte(name, '=', encoding) == std::string_view::npos &&
          (name.empty() || (name[0] != ';' && name[0] != '['));
 }
 
-std::string DeleteSections(std::string_view text, std::string_view section) {
+std::string DeleteSections(std::string_view text, std::string_view section, ProfileEncoding encoding) {
   std::string out;
   size_t copied = 0;
-  for (SectionSpan span = FindSection(text, section); span.header != std::string_view::npos;
-       span = FindSection(text, section, span.end)) {
+  for (SectionSpan span = FindSection(text, section, encoding); span.header != std::string_view::npos;
+       span = FindSection(text, section, encoding, span.end)) {
     out.append(text.substr(copied, span.header - copied));
     copied = span.end;
   }
@@ -147,12 +148,13 @@ std::string DeleteSections(std::string_view text, std::string_view section) {
   return out;
 }
 
-std::string DeleteKey(std::string_view text, const SectionSpan& span, std::string_view key) {
+std::string DeleteKey(std::string_view text, const SectionSpan& span, std::string_view key,
+                      ProfileEncoding encoding) {
   std::string out(text.substr(0, span.body));
   for (size_t pos = span.body; pos < span.end;) {
     const Line line = LineAt(text, pos);
-    const ParsedLine parsed = ParseLine(text, line);
-    if (parsed.kind != LineKind::Key || !ProfileNamesEqual(parsed.name, key))
+    const ParsedLine parsed = ParseLine(text, line, encoding);
+    if (parsed.kind != LineKind::Key || !ProfileNamesEqual(parsed.name, key, encoding))
       out.append(text.substr(line.begin, line.next - line.begin));
     pos = line.next;
   }
@@ -161,14 +163,14 @@ std::string DeleteKey(std::string_view text, const SectionSpan& span, std::strin
 }
 
 std::string SetKey(std::string_view text, const SectionSpan& span, std::string_view key,
-                   std::string_view value) {
+                   std::string_view value, ProfileEncoding encoding) {
   const std::string_view lineEnd = LineEndOf(text);
   Line last = LineAt(text, span.header);  // the line the new key follows
   for (size_t pos = span.body; pos < span.end;) {
     const Line line = LineAt(text, pos);
-    const ParsedLine parsed = ParseLine(text, line);
+    const ParsedLine parsed = ParseLine(text, line, encoding);
     if (parsed.kind == LineKind::Key) {
-      if (ProfileNamesEqual(parsed.name, key)) {
+      if (ProfileNamesEqual(parsed.name, key, encoding)) {
         // In place: keep the indent and the name as the file spells them.
         const size_t nameEnd = static_cast<size_t>(parsed.name.data() - text.data()) + parsed.name.size();
         std::string out(text.substr(0, nameEnd));
@@ -207,11 +209,11 @@ std::string_view TrimProfileBlanks(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-bool ProfileNamesEqual(std::string_view a, std::string_view b) {
+bool ProfileNamesEqual(std::string_view a, std::string_view b, ProfileEncoding encoding) {
   if (a.size() != b.size()) return false;
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   for (size_t i = 0; i < a.size();) {
-    if (CharWidthAt(a, i) == 2) {
+    if (CharWidthAt(a, i, encoding) == 2) {
       if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
       i += 2;
     } else {
@@ -223,15 +225,16 @@ bool ProfileNamesEqual(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string_view> FindProfileValue(std::string_view text, std::string_view section,
-                                                 std::string_view key) {
+                                                 std::string_view key, ProfileEncoding encoding) {
   section = TrimProfileBlanks(CutAtNul(section));
   key = TrimProfileBlanks(CutAtNul(key));
-  const SectionSpan span = FindSection(text, section);
+  const SectionSpan span = FindSection(text, section, encoding);
   if (span.header == std::string_view::npos) return std::nullopt;
   for (size_t pos = span.body; pos < span.end;) {
     const Line line = LineAt(text, pos);
-    const ParsedLine parsed = ParseLine(text, line);
-    if (parsed.kind == LineKind::Key && ProfileNamesEqual(parsed.name, key)) return Unquote(parsed.value);
+    const ParsedLine parsed = ParseLine(text, line, encoding);
+    if (parsed.kind == LineKind::Key && ProfileNamesEqual(parsed.name, key, encoding))
+      return Unquote(parsed.value);
     pos = line.next;
   }
   return std::nullopt;
@@ -239,22 +242,23 @@ std::optional<std::string_view> FindProfileValue(std::string_view text, std::str
 
 std::optional<std::string> EditProfileText(std::string_view text, std::string_view section,
                                            std::optional<std::string_view> key,
-                                           std::optional<std::string_view> value) {
+                                           std::optional<std::string_view> value, ProfileEncoding encoding) {
   section = TrimProfileBlanks(CutAtNul(section));
-  if (!SectionNameWritable(section)) return std::nullopt;
-  if (!key) return DeleteSections(text, section);
+  if (!SectionNameWritable(section, encoding)) return std::nullopt;
+  if (!key) return DeleteSections(text, section, encoding);
 
   const std::string_view keyName = TrimProfileBlanks(CutAtNul(*key));
-  if (!KeyNameWritable(keyName)) return std::nullopt;
-  const SectionSpan span = FindSection(text, section);
+  if (!KeyNameWritable(keyName, encoding)) return std::nullopt;
+  const SectionSpan span = FindSection(text, section, encoding);
   if (!value)
-    return span.header == std::string_view::npos ? std::string(text) : DeleteKey(text, span, keyName);
+    return span.header == std::string_view::npos ? std::string(text)
+                                                 : DeleteKey(text, span, keyName, encoding);
 
   std::string oneLine(CutAtNul(*value));
   for (char& c : oneLine)
     if (c == '\r' || c == '\n') c = ' ';
   if (span.header == std::string_view::npos) return AppendSection(text, section, keyName, oneLine);
-  return SetKey(text, span, keyName, oneLine);
+  return SetKey(text, span, keyName, oneLine, encoding);
 }
 
 }  // namespace platform

@@ -3,9 +3,10 @@
 // whole file held in memory (the file functions in profile.h read and write
 // around these; the fuzz target calls them directly).
 //
-// The bytes are GBK: names are compared without regard to the case of ASCII
-// letters, double-byte characters byte for byte, and a trail byte is never
-// mistaken for "]". Lines end in CRLF, LF or CR alone.
+// The bytes are GBK, or UTF-8 for the text of a UTF-16 file: names are
+// compared without regard to the case of ASCII letters, other characters byte
+// for byte, and a GBK trail byte is never mistaken for "]". Lines end in CRLF,
+// LF or CR alone.
 //   [section]            a section header; blanks inside the brackets and text after "]" are ignored
 //   key = value          blanks around the key and the value are ignored; a value in matching
 //                        single or double quotes is read without them
@@ -19,10 +20,16 @@
 
 namespace platform {
 
+// How the text holds its characters: GBK (the files as the program writes
+// them) or UTF-8 (a UTF-16 file's text, converted whole on reading). The
+// syntax is ASCII in both; only the width of a character differs.
+enum class ProfileEncoding { Gbk, Utf8 };
+
 // The value of key in the first section named section, as a view into text;
 // nullopt when the section or the key is missing.
 std::optional<std::string_view> FindProfileValue(std::string_view text, std::string_view section,
-                                                 std::string_view key);
+                                                 std::string_view key,
+                                                 ProfileEncoding encoding = ProfileEncoding::Gbk);
 
 // The text after one write of WritePrivateProfileString:
 //   key and value: set the value (in place when the key exists, else appended
@@ -36,10 +43,12 @@ std::optional<std::string_view> FindProfileValue(std::string_view text, std::str
 // or "[", a line break in a name).
 std::optional<std::string> EditProfileText(std::string_view text, std::string_view section,
                                            std::optional<std::string_view> key,
-                                           std::optional<std::string_view> value);
+                                           std::optional<std::string_view> value,
+                                           ProfileEncoding encoding = ProfileEncoding::Gbk);
 
 // Whether two section or key names are the same name.
-bool ProfileNamesEqual(std::string_view a, std::string_view b);
+bool ProfileNamesEqual(std::string_view a, std::string_view b,
+                       ProfileEncoding encoding = ProfileEncoding::Gbk);
 
 // A name or value without the spaces and tabs around it.
 std::string_view TrimProfileBlanks(std::string_view text);

@@ -4,15 +4,18 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
+
+#include "platform/message_box.h"
+#include "platform/runtime_folder.h"
+#include "platform/secret_variable.h"
 
 namespace platform {
 
@@ -25,13 +28,10 @@ constexpr char kCommandLineVariable[] = "TABLECLIENT_COMMAND_LINE";
 constexpr char kScreenVariable[] = "TABLECLIENT_SCREEN";
 
 QString ReadCommandLine() {
-  if (qEnvironmentVariableIsSet(kCommandLineVariable)) {
-    const QString line = qEnvironmentVariable(kCommandLineVariable);
-    // The line carries the login key and the proxy password: keep it out of
-    // the environment of any process started later (the web panes' helpers).
-    qunsetenv(kCommandLineVariable);
-    return line;
-  }
+  // The line carries the login key and the proxy password: keep it out of
+  // the environment of any process started later (the web panes' helpers)
+  // and out of this process's own start environment.
+  if (const std::optional<QString> line = TakeSecretVariable(kCommandLineVariable)) return *line;
   QStringList args = QCoreApplication::arguments();
   if (!args.isEmpty()) args.removeFirst();
   return args.join(QLatin1Char(' '));
@@ -56,65 +56,21 @@ QElapsedTimer& Uptime() {
 
 }  // namespace
 
-QString RuntimeFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
-  // Not the shared temporary folder itself: another user could take the lock
-  // there or pose as the lobby. Qt makes a folder of this user's alone.
-  const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return own.isEmpty() ? QDir::tempPath() : own;
-}
-
 QtHost::QtHost() : m_commandLine(ReadCommandLine()) { Uptime(); }
 
 QtHost::~QtHost() = default;
 
 int QtHost::MsgBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox box;
-  box.setWindowTitle(title);
-  box.setText(prompt);
-  switch (style & 0x70) {
-    case vbCritical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case vbQuestion:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case vbExclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case vbInformation:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      break;
-  }
-  switch (style & 0x0F) {
-    case vbOKCancel:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      break;
-    case vbYesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
-  }
-  switch (box.exec()) {
-    case QMessageBox::Cancel:
-      return vbCancel;
-    case QMessageBox::Yes:
-      return vbYes;
-    case QMessageBox::No:
-      return vbNo;
-    default:
-      return vbOK;
-  }
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(prompt, style, title, m_dialogOwner);
+  box->show();
+  box->raise();
+  box->activateWindow();
+  return MessageBoxAnswer(box->exec());
 }
 
-void QtHost::EndProgram() {
+void QtHost::EndProgram(ExitStatus status) {
   RunBeforeEnd();
-  ::_exit(0);
+  ::_exit(static_cast<int>(status));
 }
 
 QSize QtHost::ScreenSize() const {

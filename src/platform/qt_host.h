@@ -1,6 +1,8 @@
 #pragma once
 // The host of the real program, on Qt.
 #include <QLockFile>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <random>
 
@@ -14,7 +16,7 @@ class QtHost : public Host {
   ~QtHost() override;
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
-  [[noreturn]] void EndProgram() override;
+  [[noreturn]] void EndProgram(ExitStatus status) override;
   QSize ScreenSize() const override;
   int ColorDepth() const override;
   bool PrevInstance() override;
@@ -29,15 +31,14 @@ class QtHost : public Host {
   void Randomize() override;
   bool OpenUrl(const QString& url) override;
 
+  // The window message boxes open in front of (the table window).
+  void SetDialogOwner(QWidget* owner) { m_dialogOwner = owner; }
+
  private:
+  QPointer<QWidget> m_dialogOwner;
   QString m_commandLine;
   std::unique_ptr<QLockFile> m_instanceLock;
   std::mt19937 m_random{1};
 };
-
-// The user's runtime folder ($XDG_RUNTIME_DIR, else a folder of the user's
-// own under the temporary folder): the lobby link's sockets and the
-// single-instance lock live there.
-QString RuntimeFolder();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/qt_lobby_link.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/guard.h"
@@ -29,6 +30,10 @@ bool QtLobbyLink::Post(uint32_t message, int32_t wParam, int32_t lParam) {
   if (!Connected()) return false;
   m_socket.write(EncodeLobbyRecord({message, wParam, lParam}));
   m_socket.flush();
+  if (m_socket.bytesToWrite() > kMaxUnwrittenLobbyBytes) {
+    m_socket.abort();  // a lobby that never reads: lost, and the memory back
+    return false;
+  }
   return true;
 }
 
@@ -65,13 +70,27 @@ void QtLobbyLink::Flush() {
 }
 
 void QtLobbyLink::ReadRecords() {
-  m_buffer.append(m_socket.readAll());
-  for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) m_kept.push_back(r);
+  TakeArrivedBytes();
   if (!m_inCommand) DeliverKept();
 }
 
+void QtLobbyLink::TakeArrivedBytes() {
+  m_buffer.append(m_socket.readAll());
+  for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) m_kept.push_back(r);
+}
+
+// One record at a time: a record that arrives while the window procedure
+// still runs for the one before (a leave's wait processes events) waits for
+// it to return, or a connect order would be torn down by the leave it
+// follows. The socket does not announce bytes that arrive while its own
+// announcement is being handled, so look for them before stopping.
 void QtLobbyLink::DeliverKept() {
-  while (!m_kept.empty()) {
+  if (m_delivering) return;  // the running delivery takes them in turn
+  m_delivering = true;
+  const auto done = qScopeGuard([this] { m_delivering = false; });
+  for (;;) {
+    if (m_kept.empty() && m_socket.bytesAvailable() > 0) TakeArrivedBytes();
+    if (m_kept.empty()) break;
     const LobbyRecord r = m_kept.front();
     m_kept.pop_front();
     if (!WindowProc) continue;                 // no window procedure yet: dropped

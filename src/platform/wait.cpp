@@ -1,6 +1,7 @@
 #include "platform/wait.h"
 
 #include "platform/host.h"
+#include "shared/vb_number.h"
 
 namespace platform {
 
@@ -20,8 +21,22 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-void WaitMs(int ms) {
+void WaitMilliseconds(int ms) {
+  if (ms <= 0) return;
   WaitUntil([] { return false; }, ms);
 }
+
+void WaitSeconds(float seconds) {
+  Host& host = CurrentHost();
+  const float start = host.SecondsSinceMidnight();
+  for (;;) {
+    const float now = host.SecondsSinceMidnight();
+    if (now < start) return;  // past midnight: counts as elapsed
+    if (now - start > seconds) return;
+    host.DoEvents();
+  }
+}
+
+void SleepSeconds(float seconds) { CurrentHost().Sleep(shared::CLng(static_cast<double>(seconds) * 1000.0)); }
 
 }  // namespace platform

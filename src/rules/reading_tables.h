@@ -1,37 +1,28 @@
 #pragma once
-// The reading table of the classifier and the hint table of the hint search,
-// kept for the whole run. Written by ClassifyPlay and BuildHintList; read by
-// the player's turn (the play, the reading chooser and the hint button).
+// Reading the rows of the reading and hint tables (kept with the shared
+// state), and the hand positions a hint picks.
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "shared/cards.h"
+#include "shared/reading_state.h"
 
 namespace rules {
 
-constexpr int kReadingColumns = 10;  // the classifier stops at ten readings
-constexpr int kHintColumns = 31;     // columns 0..20 hold suggestions, 21 the one past the limit
-constexpr int kHintSuggestions = 21;
+using shared::g_anHints;
+using shared::g_anReadings;
+using shared::g_hintTable;
+using shared::g_nHintCount;
+using shared::g_nReadingCount;
+using shared::g_readingTable;
+using shared::HintTable;
+using shared::kHintColumns;
+using shared::kHintSuggestions;
+using shared::kReadingColumns;
+using shared::ReadingTable;
+
 constexpr int kMaxWildRanks = 4;  // three wild rows plus the fourth field
-
-struct ReadingTable {
-  std::array<shared::PlayReading, kReadingColumns> anColumns{};
-  int16_t nCount = 0;  // readings of the last classification [0-10]
-};
-
-struct HintTable {
-  std::array<shared::PlayReading, kHintColumns> anColumns{};
-  int16_t nCount = 0;  // suggestions of the last build [0-21]
-};
-
-extern ReadingTable g_readingTable;
-extern HintTable g_hintTable;
-
-inline std::array<shared::PlayReading, kReadingColumns>& g_anReadings = g_readingTable.anColumns;
-inline int16_t& g_nReadingCount = g_readingTable.nCount;
-inline std::array<shared::PlayReading, kHintColumns>& g_anHints = g_hintTable.anColumns;
-inline int16_t& g_nHintCount = g_hintTable.nCount;
 
 // The first `count` card ranks of a reading in play order [count clamped to 0-21].
 inline std::span<const int16_t> CardRows(const shared::PlayReading& reading, int count) {

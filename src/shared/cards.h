@@ -2,6 +2,7 @@
 // Card and reading records shared by the rules, the table and the protocol.
 // Qt-free, so the rules can be tested, fuzzed and benchmarked alone.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "shared/run_time_error.h"
@@ -15,6 +16,7 @@ namespace shared {
 //   bits 16..19 1 for the wild card
 //   bits 24..31 the card's id in play messages
 using CardCode = uint32_t;
+constexpr size_t kCardCodeWidth = 4;  // bytes of a card code in a frame
 
 constexpr int CardSuitBit(CardCode c) { return static_cast<int>(c & 0xF); }
 constexpr int CardStandsForRank(CardCode c) { return static_cast<int>((c >> 4) & 0xF); }

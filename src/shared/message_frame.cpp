@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shared/gbk.h"
 #include "shared/run_time_error.h"
 
 namespace shared {
@@ -55,6 +56,11 @@ uint64_t MessageFrame::U64LE(size_t offset) const {
   return v;
 }
 
+uint16_t MessageFrame::U16BE(size_t offset) const {
+  CheckRange(offset, 2);
+  return static_cast<uint16_t>(bytes[offset] << 8 | bytes[offset + 1]);
+}
+
 uint32_t MessageFrame::U32BE(size_t offset) const {
   CheckRange(offset, 4);
   uint32_t v = 0;
@@ -73,9 +79,20 @@ void MessageFrame::SetU32LE(size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = (value >> (8 * i)) & 0xFF;
 }
 
+void MessageFrame::SetU16BE(size_t offset, uint16_t value) {
+  CheckRange(offset, 2);
+  bytes[offset] = value >> 8;
+  bytes[offset + 1] = value & 0xFF;
+}
+
 void MessageFrame::SetU32BE(size_t offset, uint32_t value) {
   CheckRange(offset, 4);
   for (int i = 0; i < 4; ++i) bytes[offset + i] = (value >> (8 * (3 - i))) & 0xFF;
+}
+
+void MessageFrame::SetU64LE(size_t offset, uint64_t value) {
+  CheckRange(offset, 8);
+  for (int i = 0; i < 8; ++i) bytes[offset + i] = (value >> (8 * i)) & 0xFF;
 }
 
 std::string MessageFrame::Text(size_t offset, size_t width) const {
@@ -90,6 +107,10 @@ void MessageFrame::SetText(size_t offset, size_t width, std::string_view text) {
   const size_t n = std::min(width, text.size());
   std::memcpy(bytes.data() + offset, text.data(), n);
   std::memset(bytes.data() + offset + n, 0, width - n);
+}
+
+void MessageFrame::SetGbkText(size_t offset, size_t width, std::string_view gbk) {
+  SetText(offset, width, GbkPrefix(gbk, width));
 }
 
 std::string DescribeFrame(const MessageFrame& frame) {

@@ -39,15 +39,20 @@ struct MessageFrame {
   uint16_t U16LE(size_t offset) const;
   uint32_t U32LE(size_t offset) const;
   uint64_t U64LE(size_t offset) const;
+  uint16_t U16BE(size_t offset) const;
   uint32_t U32BE(size_t offset) const;
   void SetU16LE(size_t offset, uint16_t value);
   void SetU32LE(size_t offset, uint32_t value);
+  void SetU16BE(size_t offset, uint16_t value);
   void SetU32BE(size_t offset, uint32_t value);
+  void SetU64LE(size_t offset, uint64_t value);
 
   // The bytes of a text field: up to the first zero byte or the field's end.
   std::string Text(size_t offset, size_t width) const;
   // Writes bytes into a field, cut to its width; the rest of the field is zeroed.
   void SetText(size_t offset, size_t width, std::string_view text);
+  // The same for GBK text: cut so that no double-byte character is split.
+  void SetGbkText(size_t offset, size_t width, std::string_view gbk);
 
   uint16_t Token() const { return U16LE(kTokenOffset); }
   uint32_t SessionId() const { return U32LE(kSessionIdOffset); }

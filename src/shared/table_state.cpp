@@ -20,6 +20,8 @@ void ResetTableState() {
   g_flowState = FlowState{};
   g_pictureTables = PictureTables{};
   g_windowState = TableWindowState{};
+  g_readingTable = ReadingTable{};
+  g_hintTable = HintTable{};
 }
 
 }  // namespace shared

@@ -8,6 +8,7 @@
 #include "shared/net_state.h"
 #include "shared/picture_tables.h"
 #include "shared/play_state.h"
+#include "shared/reading_state.h"
 #include "shared/seat_state.h"
 #include "shared/window_state.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "settings/dialect_list.h"
+#include "shared/messages.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_window/ini_file.h"
@@ -14,8 +15,6 @@ namespace startup {
 using namespace shared;
 
 namespace {
-
-constexpr size_t kDialectOffset = 8;
 
 void ShowProblem(const QString& text) {
   auto& line = table_window::MainForm->Sysmsg[0];
@@ -93,6 +92,8 @@ bool AccountIsPlainFileName(const QString& account) {
   return !account.contains(QStringLiteral("..")) && !account.startsWith(QLatin1Char('.'));
 }
 
-void FillDialectCode() { g_abyLoginFrame.SetU32BE(kDialectOffset, static_cast<uint32_t>(DialectCode())); }
+void FillDialectCode() {
+  g_abyLoginFrame.SetU32BE(wire::login::kDialectCode, static_cast<uint32_t>(DialectCode()));
+}
 
 }  // namespace startup

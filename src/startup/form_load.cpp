@@ -10,16 +10,21 @@
 #include "platform/host.h"
 #include "platform/lobby_link.h"
 #include "platform/winsock.h"
+#include "services/end_on_failure.h"
+#include "services/exit_dialog.h"
+#include "services/leave_hooks.h"
+#include "services/lobby_window.h"
+#include "services/net_rings.h"
+#include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "startup/command_line.h"
-#include "startup/exit_dialog.h"
+#include "startup/leave_table.h"
 #include "startup/lobby_messages.h"
 #include "startup/login_frame.h"
-#include "startup/net_rings.h"
-#include "startup/notice_dialog.h"
 #include "startup/pump.h"
+#include "startup/receive_ring.h"
 #include "startup/socks5.h"
 #include "startup/table_clocks.h"
 #include "table_view/table_timers.h"
@@ -29,11 +34,13 @@
 #include "table_window/shared_utilities.h"
 #include "table_window/sound_playback.h"
 #include "table_window/table_layout.h"
+#include "table_window/timer_intervals.h"
 #include "table_window/window_size.h"
 #include "turn/action_bar.h"
 
 namespace startup {
 
+using namespace services;
 using namespace shared;
 using table_window::MainForm;
 
@@ -121,7 +128,7 @@ void RunStartUp() {
   if (host.PrevInstance()) {
     host.MsgBox(QStringLiteral("鹤汀纸牌社已经运行！"), platform::vbOKOnly, kWarning);
     table_window::RestoreLobbyWindow();  // the title is not known yet: nothing
-    host.EndProgram();
+    platform::EndProgram(platform::ExitStatus::Failed);
   }
   g_bFastTurn = false;
   g_nCountdownReset = 1;
@@ -144,7 +151,7 @@ void RunStartUp() {
   ResetSeatChangeBanner();
 
   QString loginKey;
-  if (!ReadCommandLine(loginKey)) host.EndProgram();
+  if (!ReadCommandLine(loginKey)) platform::EndProgram(platform::ExitStatus::Failed);
   form.Sysmsg[1].Clear();
   form.Sysmsg[1].AddItem(QStringLiteral("正在连接服务器..."));
   form.TimerBong.SetEnabled(false);
@@ -180,13 +187,16 @@ void CreateWindows() {
 
 void InstallHandlers() {
   auto& form = *MainForm;
-  form.TimerBong.SetInterval(kPumpIntervalMs);
+  form.TimerBong.SetInterval(table_window::kTimerBongIntervalMs);
   form.TimerBong.OnTimer = TimerBong_Timer;
   form.TimerKeepAlive.OnTimer = TimerKeepAlive_Timer;
   form.Winsock1->DataArrival = Winsock1_DataArrival;
   form.Winsock1->Closed = Winsock1_Close;
   form.Unload = Form_Unload;
   form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+  leaveHooks.SendLeaveTable = SendLeaveTable;
+  leaveHooks.ClearLeftTable = ClearLeftTable;
+  leaveHooks.ReturnToLobby = ReturnToLobby;
   form.AnNiu.Click = turn::AnNiu_Click;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {
@@ -197,12 +207,8 @@ void InstallHandlers() {
 void Form_Load() {
   try {
     RunStartUp();
-  } catch (const RunTimeError&) {
-    table_window::RestoreLobbyWindow();
-    platform::CurrentHost().EndProgram();
-  } catch (const std::exception&) {
-    table_window::RestoreLobbyWindow();
-    platform::CurrentHost().EndProgram();
+  } catch (const std::exception& e) {
+    EndOnFailure(e.what());
   }
 }
 
@@ -213,7 +219,7 @@ void Form_Unload() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != MainForm) w->close();
   MainForm->hide();
-  platform::CurrentHost().EndProgram();
+  platform::EndProgram(platform::ExitStatus::Left);
 }
 
 bool Is_File_Exist(const QString& path, const QString& fileName) {

@@ -7,33 +7,30 @@
 #include "platform/host.h"
 #include "platform/wait.h"
 #include "platform/winsock.h"
+#include "services/lobby_window.h"
+#include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
-#include "startup/notice_dialog.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
 
 namespace startup {
+
+using namespace services;
 
 using namespace shared;
 using table_window::MainForm;
 
 namespace {
 
-constexpr int kKeepAliveIntervalMs = 5000;
 constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLeaveWaitAfterReconnectSeconds = 0.8f;
 constexpr float kServerEndPauseSeconds = 2;
-
-QByteArray LeaveFrame() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgReady);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
-  frame[15] = 0;  // leave the table
-  return QByteArray(reinterpret_cast<const char*>(frame.data()), kFrameSize);
-}
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
@@ -76,13 +73,13 @@ void CloseSpeakBoxes() {
 }  // namespace
 
 void SendLeaveTable() {
-  const QByteArray frame = LeaveFrame();
+  const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
   if (SocketConnected()) MainForm->Winsock1->SendData(frame);
   // Let the frame leave before anyone closes the socket.
-  table_window::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
+  platform::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
   g_bReconnectAllowed = false;
   auto& form = *MainForm;
   form.LblShuffle.SetVisible(false);
@@ -109,7 +106,7 @@ void TearDownTable() {
 
   form.Winsock1->Close();
   g_bLoginSent = false;
-  form.TimerKeepAlive.SetInterval(kKeepAliveIntervalMs);
+  form.TimerKeepAlive.SetInterval(table_window::kTimerKeepAliveIntervalMs);
   g_bResultPending = false;
   g_bIdleAfterBossKey = false;
   g_nTimeoutCount = 0;
@@ -166,7 +163,7 @@ void DisconnectAndReset() {
     form.Sysmsg[0].Clear();
   }
   form.Winsock1->Close();
-  table_window::SleepSeconds(kServerEndPauseSeconds);
+  platform::SleepSeconds(kServerEndPauseSeconds);
   g_nRecvRead = g_nRecvWrite = g_nSendRead = g_nSendWrite = 0;
   g_nSeatedCount = 0;
   ShowNoticeDialog();
@@ -180,7 +177,7 @@ void ClearLeftTable() {
 }
 
 void ReturnToLobby() {
-  if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+  if (!LobbyWindowExists()) platform::EndProgram(platform::ExitStatus::Left);
   MainForm->SetWindowState(table_window::vbMinimized);
   table_window::RestoreLobbyWindow();
 }

@@ -1,5 +1,7 @@
 #include "startup/login_frame.h"
 
+#include <algorithm>
+
 #include "shared/gbk.h"
 #include "shared/messages.h"
 #include "shared/run_time_error.h"
@@ -11,27 +13,23 @@ using namespace shared;
 
 namespace {
 
-constexpr size_t kAccountOffset = 16;
-constexpr size_t kKeyOffset = 32;
-
-// Writes each character as its one-byte code from offset on.
-void WriteSingleByteText(MessageFrame& frame, size_t offset, const QString& text) {
+// Each character as its one-byte code.
+std::string SingleByteText(const QString& text) {
+  std::string bytes;
   for (const QChar c : text) {
     const std::string code = Utf8ToGbk(QString(c).toStdString());
     if (code.size() != 1) Raise(ErrorNumber::InvalidCall, "a double-byte character in the login");
-    frame.At(offset++) = static_cast<uint8_t>(code[0]);  // raises beyond byte 271
+    bytes += code;
   }
+  return bytes;
 }
 
 }  // namespace
 
 void BuildLoginFrame(const QString& account, const QString& loginKey) {
-  MessageFrame& f = g_abyLoginFrame;
-  f[2] = 0;
-  f[3] = MsgLogin;
-  f[14] = 1;
-  WriteSingleByteText(f, kAccountOffset, account);
-  WriteSingleByteText(f, kKeyOffset, loginKey);
+  LoginFields fields{.account = SingleByteText(account), .loginKey = SingleByteText(loginKey)};
+  g_abyLoginFrame = BuildLogin(fields);                            // raises for a byte beyond 271
+  std::fill(fields.loginKey.begin(), fields.loginKey.end(), ' ');  // the key lives on only in the frame
 }
 
 }  // namespace startup

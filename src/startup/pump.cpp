@@ -3,14 +3,15 @@
 #include "dispatch/dispatch_message.h"
 #include "platform/host.h"
 #include "platform/winsock.h"
+#include "services/end_on_failure.h"
+#include "services/lobby_window.h"
+#include "services/net_rings.h"
 #include "shared/messages.h"
-#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "startup/dialect_fill.h"
 #include "startup/leave_table.h"
 #include "startup/lobby_messages.h"
 #include "startup/logging.h"
-#include "startup/net_rings.h"
 #include "startup/reconnect.h"
 #include "startup/table_clocks.h"
 #include "table_view/table_reset.h"
@@ -20,6 +21,8 @@
 #include "table_window/shared_utilities.h"
 
 namespace startup {
+
+using namespace services;
 
 using namespace shared;
 using table_window::MainForm;
@@ -55,13 +58,19 @@ bool HoldItemFrame(const MessageFrame& frame) {
   return false;
 }
 
+// Queued frames wait for the login (or reconnect) frame and for game mode: a
+// ready or a keep-alive queued while no table was connected must not reach a
+// server (or a proxy in its handshake) before the login.
+bool MaySendQueued() { return SocketConnected() && g_bGameDataMode && !g_vLoginQueued; }
+
 void SendSection() {
   if (RingFill(g_nSendRead, g_nSendWrite) < static_cast<int32_t>(kFrameSize)) {
     g_vSendPending = false;
-  } else if (SocketConnected()) {
+  } else if (MaySendQueued()) {
     MessageFrame frame;
     TakeQueuedFrame(frame);
     if (!HoldItemFrame(frame)) {
+      qCInfo(lcStartup, "sent %s", DescribeFrame(frame).c_str());
       MainForm->Winsock1->SendData(Bytes(frame));
       // The leave form of the ready message: back to the lobby.
       if (frame.MsgNo() == MsgReady && frame[15] == 0) ReturnToLobby();
@@ -86,6 +95,7 @@ void ReceiveSection() {
       // Held at the head of the ring until the result display is over.
     } else {
       g_nRecvRead = (g_nRecvRead + static_cast<int32_t>(kFrameSize)) % kRingSize;
+      qCInfo(lcStartup, "received %s", DescribeFrame(g_abyDispatchFrame).c_str());
       dispatch::DispatchMessage(g_abyDispatchFrame);
     }
     if (g_bHandInProgress) g_nSilenceTicks = 0;
@@ -123,7 +133,7 @@ void BlinkSection() {
 
 void WatchSection() {
   if (!SocketConnected()) {
-    if (!LobbyWindowExists()) platform::CurrentHost().EndProgram();
+    if (!LobbyWindowExists()) platform::EndProgram(platform::ExitStatus::Failed);
     if (g_bReconnectAllowed) {
       g_bLoggedIn = false;
       g_vSessionUp = false;
@@ -149,14 +159,6 @@ void Run(int32_t& ticks, int threshold, bool flag, Section section) {
   if (ticks >= threshold) ticks = 0;
 }
 
-// A run-time failure anywhere in a tick: the client cannot go on deaf, so it
-// restores the lobby window and ends, as a failure while dispatching does.
-[[noreturn]] void GiveUpAfterFailure(const char* what) {
-  qCWarning(lcStartup, "run-time failure in the pump: %s", what);
-  table_window::RestoreLobbyWindow();
-  platform::CurrentHost().EndProgram();
-}
-
 void RunTick() {
   for (int32_t* ticks :
        {&g_vSendTicks, &g_vRecvTicks, &g_vLoginTicks, &g_vBlinkTicks, &g_vWatchTicks, &g_vBubbleTicks})
@@ -177,10 +179,9 @@ void TimerBong_Timer() {
   MainForm->TimerBong.SetEnabled(false);
   try {
     RunTick();
-  } catch (const RunTimeError& e) {
-    GiveUpAfterFailure(e.what());
   } catch (const std::exception& e) {
-    GiveUpAfterFailure(e.what());
+    // The client cannot go on deaf: it ends as a failure while dispatching does.
+    EndOnFailure(e.what());
   }
   // Back on at the end of every tick, whatever ran inside it.
   MainForm->TimerBong.SetEnabled(true);

@@ -5,7 +5,6 @@
 
 namespace startup {
 
-constexpr int kPumpIntervalMs = 50;
 constexpr int kSilenceLimitTicks = 5000;  // receive checks during a hand: about 500 s
 
 void TimerBong_Timer();

@@ -1,10 +1,12 @@
 #include "startup/table_clocks.h"
 
+#include "services/net_rings.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-#include "startup/net_rings.h"
 
 namespace startup {
+
+using namespace services;
 
 using namespace shared;
 
@@ -12,8 +14,7 @@ void StepTurnClock() {}
 void StepWaitClock() {}
 
 void TimerKeepAlive_Timer() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgKeepAlive);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
+  MessageFrame frame = BuildKeepAlive(g_atSeatHand[0].seatBit);
   QueueMessage(frame);
 }
 

@@ -25,7 +25,9 @@ void Minimised(MainFormWindow& f) {
 }
 
 void ShownAgain(MainFormWindow& f) {
+  // In front and active, so the player can act at once.
   f.raise();
+  f.activateWindow();
   MinimizeLobbyWindow();  // ends the program when the lobby is gone
   // Showing the table ends the boss-key state.
   shared::g_bFastTurn = false;

@@ -175,17 +175,18 @@ class MainFormWindow : public QWidget {
   platform::ControlArray<platform::Image> ImgProp;
   platform::ControlArray<platform::ListBox> Sysmsg;  // 0, 1
 
-  // --- Timers (handlers set by the subsystems that own them) ---------------
-  platform::Timer TimerBong;       // the pump, 50 ms
-  platform::Timer TimerKeepAlive;  // 5000 ms
-  platform::Timer TimerReconnect;  // 1 ms
-  platform::Timer TimerCount;      // 3000 ms
-  platform::Timer Timer1;          // 1 ms, one shot
-  platform::Timer TimerShuffle;    // 300 ms
-  platform::Timer Timerformer;     // 3000 ms, one shot
-  platform::Timer trmMovePai;      // 20 ms
-  platform::Timer TimerChat;       // 800 ms
-  platform::Timer TimerProp;       // 50 ms
+  // --- Timers (handlers set by the subsystems that own them; intervals in
+  // timer_intervals.h) ---------------------------------------------------
+  platform::Timer TimerBong;
+  platform::Timer TimerKeepAlive;
+  platform::Timer TimerReconnect;
+  platform::Timer TimerCount;
+  platform::Timer Timer1;
+  platform::Timer TimerShuffle;
+  platform::Timer Timerformer;
+  platform::Timer trmMovePai;
+  platform::Timer TimerChat;
+  platform::Timer TimerProp;
 
   // The game connection; tests put a double in its place.
   std::unique_ptr<platform::Winsock> Winsock1;

@@ -2,6 +2,7 @@
 // code runs. Sizes and positions are pixels of Pic1 unless a line says twips.
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
+#include "table_window/timer_intervals.h"
 
 namespace table_window {
 
@@ -264,16 +265,16 @@ void MainFormWindow::ApplyDesign() {
   Sysmsg.Load(1);
 
   // Timers, all off until their owners start them.
-  TimerBong.SetInterval(50);
-  TimerKeepAlive.SetInterval(5000);
-  TimerReconnect.SetInterval(1);
-  TimerCount.SetInterval(3000);
-  Timer1.SetInterval(1);
-  TimerShuffle.SetInterval(300);
-  Timerformer.SetInterval(3000);
-  trmMovePai.SetInterval(20);
-  TimerChat.SetInterval(800);
-  TimerProp.SetInterval(50);
+  TimerBong.SetInterval(kTimerBongIntervalMs);
+  TimerKeepAlive.SetInterval(kTimerKeepAliveIntervalMs);
+  TimerReconnect.SetInterval(kTimerReconnectIntervalMs);
+  TimerCount.SetInterval(kTimerCountIntervalMs);
+  Timer1.SetInterval(kTimer1IntervalMs);
+  TimerShuffle.SetInterval(kTimerShuffleIntervalMs);
+  Timerformer.SetInterval(kTimerformerIntervalMs);
+  trmMovePai.SetInterval(kTrmMovePaiIntervalMs);
+  TimerChat.SetInterval(kTimerChatIntervalMs);
+  TimerProp.SetInterval(kTimerPropIntervalMs);
 }
 
 // Back to front within each layer: plates and portraits, cards, values,

@@ -26,7 +26,7 @@ void SendLobbyCommand(int32_t command) {
   platform::LobbyLink& link = platform::CurrentLobbyLink();
   // The lobby being gone is the signal for the table client to quit.
   if (!link.Find(shared::g_sLobbyTitle) || !link.SendSysCommand(command))
-    platform::CurrentHost().EndProgram();
+    platform::EndProgram(platform::ExitStatus::Failed);
 }
 
 }  // namespace
@@ -35,22 +35,6 @@ bool LobbyTitleIsBlank() { return TrimSpaces(shared::g_sLobbyTitle).isEmpty(); }
 
 void RestoreLobbyWindow() { SendLobbyCommand(platform::SC_RESTORE); }
 void MinimizeLobbyWindow() { SendLobbyCommand(platform::SC_MINIMIZE); }
-
-void SleepSeconds(float seconds) {
-  platform::CurrentHost().Sleep(shared::CLng(static_cast<double>(seconds) * 1000.0));
-}
-
-void WaitSeconds(float seconds) {
-  platform::Host& host = platform::CurrentHost();
-  const float start = host.SecondsSinceMidnight();
-  for (;;) {
-    const float now = host.SecondsSinceMidnight();
-    if (now < start) return;  // past midnight: counts as elapsed
-    const float elapsed = now - start;
-    if (elapsed > seconds) return;
-    host.DoEvents();
-  }
-}
 
 void AddWrappedTextToList(platform::ListBox& list, const QString& text, int16_t width) {
   const qsizetype nul = text.indexOf(QChar(0));

@@ -18,13 +18,6 @@ bool LobbyTitleIsBlank();
 void RestoreLobbyWindow();
 void MinimizeLobbyWindow();
 
-// Blocks the thread for seconds [s] (rounded to whole ms, halves to even);
-// nothing else runs meanwhile.
-void SleepSeconds(float seconds);
-// Waits seconds [s] on the seconds-since-midnight clock while processing
-// events; a clock that runs backwards (midnight) ends the wait.
-void WaitSeconds(float seconds);
-
 // Adds text to list as lines of at most width display columns (a double-byte
 // character takes two); characters after the first NUL are ignored; lines
 // after the first start with one space.

@@ -1,15 +1,17 @@
 #include "turn/action_bar.h"
 
-#include "startup/exit_dialog.h"
+#include "services/exit_dialog.h"
 
 namespace turn {
+
+using namespace services;
 
 namespace {
 constexpr int kExitButton = 8;
 }
 
 void AnNiu_Click(int index) {
-  if (index == kExitButton) startup::ShowExitDialog();
+  if (index == kExitButton) ShowExitDialog();
 }
 
 }  // namespace turn

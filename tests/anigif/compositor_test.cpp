@@ -69,6 +69,26 @@ TEST(Compositor, DisposalThreeRestoresTheWholeRectangle) {
   EXPECT_EQ(l.At(39, 3), Colour(3));
 }
 
+TEST(Compositor, AnEmptyDisposalThreeFrameKeepsAndRestoresNothing) {
+  // Found by the fuzzer: a frame of no width or height with disposal 3 had its
+  // empty area copied through a null pointer (the sanitizer build stops there).
+  const struct {
+    const char* name;
+    int width, height;
+  } cases[] = {{"no width", 0, 4}, {"no height", 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded l({Rect(0, 0, 4, 4, 1), Rect(0, 0, c.width, c.height, 2, 3), Rect(3, 3, 1, 1, 3)});
+    const auto first = l.Canvas();
+    l.StepTo(2);
+    EXPECT_EQ(l.Canvas(), first);
+    l.playback.SetMirrored(1);  // flips the kept area too
+    l.StepTo(3);
+    EXPECT_EQ(l.At(0, 3), Colour(3));
+    EXPECT_EQ(l.At(3, 3), Colour(1));
+  }
+}
+
 TEST(Compositor, TransparentPixelsLeaveWhatIsBelowAndBlackStaysOpaque) {
   TestFrame top = Rect(0, 0, 3, 1, 0);
   top.pixels = {0, 3, 2};

@@ -85,6 +85,24 @@ TEST(GiflibCompatibility, DecodesFilesWrittenByGiflibAsGiflibDoes) {
   }
 }
 
+TEST(GiflibCompatibility, ReadsMinimumCodeSizeOneAsGiflibDoes) {
+  // Outside GIF89a's 2..8, but some encoders write it for two colours; giflib
+  // reads the first code at 2 bits and widens to 3 right after it.
+  test::TestFrame f;
+  f.width = 33;
+  f.height = 17;
+  f.pixels = test::Noise(33 * 17, 2, 8);
+  f.minCodeSize = 1;
+  const Bytes gif = test::GifBuilder().Screen(33, 17).GlobalTable(test::Ramp(2)).Frame(f).Trailer().Build();
+  std::string error;
+  const auto slurped = test::GiflibSlurp(gif, &error);
+  ASSERT_EQ(slurped.size(), 1u) << error;
+  EXPECT_EQ(slurped[0].pixels, f.pixels);
+  const auto ours = OurFrames(gif);
+  ASSERT_EQ(ours.size(), 1u);
+  EXPECT_EQ(ours[0], slurped[0].pixels);
+}
+
 TEST(GiflibCompatibility, GiflibReadsWhatTheTestBuilderWrites) {
   // The builder's reference encoder is the source of most test files; check it
   // against giflib once, interlacing included.

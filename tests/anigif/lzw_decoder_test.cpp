@@ -16,9 +16,9 @@ using test::SubBlocks;
 
 Bytes Decoded(const LzwDecoder& lzw) { return Bytes(lzw.Pixels(), lzw.Pixels() + lzw.PixelsWritten()); }
 
-TEST(LzwDecoder, DecodesEveryCodeSizeFromTwoToEight) {
+TEST(LzwDecoder, DecodesEveryCodeSizeFromOneToEight) {
   LzwDecoder lzw;
-  for (int size = 2; size <= 8; ++size) {
+  for (int size = 1; size <= 8; ++size) {
     for (const Bytes& pixels :
          {test::Noise(5000, 1 << size, size), Bytes(3000, 1), test::Gradient(70, 40, 1 << size)}) {
       SCOPED_TRACE(testing::Message() << "code size " << size << ", " << pixels.size() << " pixels");
@@ -37,6 +37,7 @@ TEST(LzwDecoder, HandlesHandPackedStreams) {
     size_t pixels;
     LzwResult result;
     Bytes want;
+    int codeSize = 2;
   } cases[] = {
       {"code equal to the next free one", {{4, 3}, {1, 3}, {6, 3}, {5, 3}}, 3, LzwResult::Ok, {1, 1, 1}},
       {"clear code mid-stream",
@@ -65,11 +66,20 @@ TEST(LzwDecoder, HandlesHandPackedStreams) {
        2,
        LzwResult::Ok,
        {1, 1}},
+      // Code size 1: literals 0 and 1, clear 2, end 3, first free 4. The first
+      // code is 2 bits; the free code 4 needs 3, so the next ones are 3 bits,
+      // and 4 bits once code 7 is added.
+      {"code size 1 widens after the first code",
+       {{2, 2}, {1, 2}, {0, 3}, {4, 3}, {6, 3}, {0, 3}, {1, 4}, {3, 4}},
+       9,
+       LzwResult::Ok,
+       {1, 0, 1, 0, 1, 0, 1, 0, 1},
+       1},
   };
   LzwDecoder lzw;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(lzw.Decode(2, SubBlocks(PackCodes(c.codes)), c.pixels), c.result);
+    EXPECT_EQ(lzw.Decode(c.codeSize, SubBlocks(PackCodes(c.codes)), c.pixels), c.result);
     EXPECT_EQ(Decoded(lzw), c.want);
   }
 }

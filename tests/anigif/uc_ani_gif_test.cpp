@@ -134,6 +134,33 @@ TEST_F(UcAniGifTest, AStillPictureStaysOnShowWhenStretchChanges) {
   EXPECT_TRUE(timer->active);
 }
 
+TEST_F(UcAniGifTest, ChangingStretchOrMirroredWhileDecodingWaitsKeepsAStillPictureStill) {
+  // Until the deferred decoding runs, the play state reads playing; a change
+  // finishes the decoding first and comes back to what that leads to.
+  const struct {
+    const char* name;
+    std::function<void(ucAniGIF&)> change;
+  } changes[] = {{"Stretch", [](ucAniGIF& g) { g.SetStretch(2); }},
+                 {"Mirrored", [](ucAniGIF& g) { g.SetMirrored(1); }}};
+  for (const auto& c : changes) {
+    for (int mode = 1; mode <= 3; ++mode) {
+      SCOPED_TRACE(testing::Message() << c.name << ", DelayAnimation " << mode);
+      gif->SetAnimatedGIF({});
+      gif->SetStretch(1);
+      gif->SetMirrored(0);
+      gif->SetDelayAnimation(mode);
+      ASSERT_TRUE(gif->LoadAnimatedGIF_Array(Q(Frames(3, 10, 10))));
+      ASSERT_TRUE(gif->Engine().DecodePending());
+      c.change(*gif);
+      EXPECT_FALSE(gif->Engine().DecodePending());
+      EXPECT_EQ(gif->Engine().CurFrame(), 1);
+      const bool plays = mode == 1;
+      EXPECT_EQ(gif->Action(), plays ? kPlaying : kStopped);
+      EXPECT_EQ(timer->active, plays);
+    }
+  }
+}
+
 TEST_F(UcAniGifTest, AFileThatCannotBeReadEmptiesTheControl) {
   QTemporaryDir dir;
   const QString good = dir.filePath("good.gif");
@@ -269,6 +296,12 @@ class HttpResponder {
   QByteArray m_response;
 };
 
+// A complete answer with the given body.
+QByteArray HttpOk(const QByteArray& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
 TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
   int failures = 0;
   std::vector<std::pair<double, double>> completes;
@@ -278,16 +311,10 @@ TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
     completes.push_back({w, h});
     c = cancel;
   };
-  QTemporaryDir dir;
-  auto file = [&](const char* name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return QUrl::fromLocalFile(dir.filePath(name)).toString();
-  };
   Bytes gifBytes = Frames(3, 12, 9);
   gifBytes[6] = 40;  // screen width in the header, reported as it is
-  gif->LoadAnimatedGIF_Remote(file("a.gif", Q(gifBytes)));
+  HttpResponder animation(HttpOk(Q(gifBytes)));
+  gif->LoadAnimatedGIF_Remote(animation.Url());
   ASSERT_TRUE(WaitFor([&] { return !completes.empty(); }));
   EXPECT_EQ(completes[0], std::make_pair(40.0, 9.0));
   EXPECT_EQ(gif->FrameCount(), 3);
@@ -295,36 +322,59 @@ TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
   // Rejected by the handler: the picture on show (decoding pending) is untouched.
   cancel = true;
   ASSERT_TRUE(gif->Engine().DecodePending());
-  gif->LoadAnimatedGIF_Remote(file("b.gif", Q(Frames(1, 5, 5))));
+  HttpResponder still(HttpOk(Q(Frames(1, 5, 5))));
+  gif->LoadAnimatedGIF_Remote(still.Url());
   ASSERT_TRUE(WaitFor([&] { return completes.size() == 2; }));
   EXPECT_EQ(gif->FrameCount(), 3);
   Tick();
   EXPECT_TRUE(gif->Engine().Strip().Row(0)[24] == 3);  // frame 3 decoded from the held bytes
 
-  const struct {
-    const char* name;
-    QByteArray body;
-  } bad[] = {{"short.gif", QByteArray(Q(Frames(1, 1, 1))).left(14)},
-             {"png.gif", QByteArray("\x89PNG\r\n\x1a\n0123456789")}};
-  for (const auto& b : bad) {
-    SCOPED_TRACE(b.name);
-    const int before = failures;
-    gif->LoadAnimatedGIF_Remote(file(b.name, b.body));
-    ASSERT_TRUE(WaitFor([&] { return failures == before + 1; }));
-  }
   const QByteArray header = Q(Frames(1, 1, 1)).left(20);
+  HttpResponder tooShort(HttpOk(Q(Frames(1, 1, 1)).left(14)));
+  HttpResponder png(HttpOk("\x89PNG\r\n\x1a\n0123456789"));
   HttpResponder notFound("HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nConnection: close\r\n\r\n" +
                          header);
   HttpResponder tooBig("HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\nConnection: close\r\n\r\n" + header);
-  for (const HttpResponder* server : {&notFound, &tooBig}) {
+  for (const HttpResponder* server : {&tooShort, &png, &notFound, &tooBig}) {
     const int before = failures;
     gif->LoadAnimatedGIF_Remote(server->Url());
     ASSERT_TRUE(WaitFor([&] { return failures == before + 1; }));
   }
-  const int before = failures;
-  gif->LoadAnimatedGIF_Remote("ftp://127.0.0.1/x.gif");
-  EXPECT_EQ(failures, before + 1);
   EXPECT_EQ(completes.size(), 2u);
+}
+
+TEST_F(UcAniGifTest, RemoteLoadsTakeOnlyWebAddresses) {
+  // The address may come from a server: a local file (however it is written),
+  // a resource of the program or any other scheme fails at once, as a request
+  // that cannot be made does, and nothing is read.
+  QTemporaryDir dir;
+  const QString local = dir.filePath("local.gif");
+  QFile out(local);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(Q(Frames(2, 4, 4)));
+  out.close();
+  int failures = 0, completes = 0;
+  gif->RemoteLoadFailure = [&] { ++failures; };
+  gif->RemoteLoadComplete = [&](double, double, bool&) { ++completes; };
+  const QString addresses[] = {QUrl::fromLocalFile(local).toString(), local, "qrc:/gif/198.gif",
+                               "ftp://127.0.0.1/x.gif", "data:image/gif;base64,R0lGODlhAQABAAAAACw="};
+  for (const QString& address : addresses) {
+    SCOPED_TRACE(address.toStdString());
+    const int before = failures;
+    gif->LoadAnimatedGIF_Remote(address);
+    EXPECT_EQ(failures, before + 1);
+    RemoteGifDownload download;
+    EXPECT_FALSE(download.Start(QUrl::fromUserInput(address), kMaxGifBytes));
+    EXPECT_FALSE(download.Running());
+  }
+  // A web server that sends the download on to a local file fails the same way.
+  HttpResponder redirect("HTTP/1.1 302 Found\r\nLocation: " + QUrl::fromLocalFile(local).toEncoded() +
+                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  const int before = failures;
+  gif->LoadAnimatedGIF_Remote(redirect.Url());
+  ASSERT_TRUE(WaitFor([&] { return failures == before + 1; }));
+  EXPECT_EQ(completes, 0);
+  EXPECT_EQ(gif->FrameCount(), 0);
 }
 
 TEST(RemoteGifDownload, CancelsADownloadOverItsCap) {

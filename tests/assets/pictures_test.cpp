@@ -38,7 +38,9 @@ TEST(Pictures, EveryEntryDecodesWithItsSizeAndFrames) {
     EXPECT_EQ(first.size(), e.size);
     EXPECT_EQ(HasTransparentPixel(first), e.transparent);
     // A delay of 0 leaves the pace to the player (Qt then takes 100 ms).
-    if (e.IsAnimated() && e.delayMs > 0) EXPECT_EQ(reader.nextImageDelay(), e.delayMs);
+    if (e.IsAnimated() && e.delayMs > 0) {
+      EXPECT_EQ(reader.nextImageDelay(), e.delayMs);
+    }
   }
 }
 

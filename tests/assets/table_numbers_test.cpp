@@ -58,8 +58,11 @@ TEST(TableNumbers, EveryNumberOfBothScalesIsInTheInventory) {
 TEST(TableNumbers, TheInventoryHoldsNoNumberNobodyLoads) {
   QSet<int> used;
   for (int n : CodeNumbers() + FixedNumbers()) used.insert(n);
-  for (const auto& e : TheInventory().pictures)
-    if (e.numbered) EXPECT_TRUE(used.contains(e.id.toInt())) << "GIF " << e.id.toStdString();
+  for (const auto& e : TheInventory().pictures) {
+    if (e.numbered) {
+      EXPECT_TRUE(used.contains(e.id.toInt())) << "GIF " << e.id.toStdString();
+    }
+  }
 }
 
 TEST(TableNumbers, MissingNumbersAreReported) {

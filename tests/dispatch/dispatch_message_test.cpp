@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/guard.h"
+#include "shared/messages.h"
 #include "support/frame_builder.h"
 #include "support/table_test.h"
 
@@ -32,39 +33,25 @@ TEST(BranchOf, FollowsTheCatalogue) {
 }
 
 TEST_F(DispatchTest, EveryMessageButTwentyNineStoresItsToken) {
-  DispatchMessage(FrameBuilder(20).Token(0x11, 0x22));
+  DispatchMessage(FrameBuilder(MsgUserInfo).Token(0x11, 0x22));
   EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x11, 0x22}));
-  DispatchMessage(FrameBuilder(29).Token(0x33, 0x44));
+  DispatchMessage(FrameBuilder(BuildReconnectReply(1)).Token(0x33, 0x44));
   EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x11, 0x22}));
-  DispatchMessage(FrameBuilder(1).Seat(8).Token(0x55, 0x66));  // a deal for another seat too
+  DispatchMessage(FrameBuilder(BuildDeal({.seatBit = 8})).Token(0x55, 0x66));  // a deal for another seat too
   EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x55, 0x66}));
   DispatchMessage(FrameBuilder(200).Token(0x77, 0x88));
   EXPECT_EQ(g_abyToken, (std::array<uint8_t, 2>{0x77, 0x88}));
 }
 
 TEST_F(DispatchTest, KeepsTheRoundStateOfTheLastPlayRelay) {
-  DispatchMessage(FrameBuilder(6).Byte(13, 3));
-  DispatchMessage(FrameBuilder(20).Byte(13, 9));
+  DispatchMessage(BuildPlayed({.roundState = 3}));
+  DispatchMessage(FrameBuilder(MsgUserInfo).Byte(wire::played::kRoundState, 9));  // the same byte elsewhere
   EXPECT_EQ(g_byLastPlayRoundState, 3);
 }
 
 TEST_F(DispatchTest, ItemTrafficWithoutAPlugInChangesNothing) {
   for (int m : {0, 4, 24, 44, 45, 46}) DispatchMessage(FrameBuilder(static_cast<uint8_t>(m)));
-  DispatchMessage(FrameBuilder(19).U32BE(236, 272));
+  DispatchMessage(BuildItemRelayChat(kChatKindItemRelay1));
   EXPECT_FALSE(host.ended);
   EXPECT_TRUE(lobby.events.empty());
-}
-
-TEST_F(DispatchTest, AFailureRestoresTheLobbyAndEndsTheProgram) {
-  g_sLobbyTitle = QStringLiteral("蔚可山庄");
-  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
-  EXPECT_TRUE(host.ended);
-  EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
-}
-
-TEST_F(DispatchTest, AFailureWithTheLobbyGoneStillEnds) {
-  g_sLobbyTitle = QStringLiteral("蔚可山庄");
-  lobby.windows.clear();
-  EXPECT_THROW(HandleDispatchFailure("test"), platform::ProgramEnded);
-  EXPECT_TRUE(host.ended);
 }

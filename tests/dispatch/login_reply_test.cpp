@@ -1,12 +1,11 @@
 #include "dispatch/dispatch_message.h"
+#include "services/exit_dialog.h"
 #include "shared/messages.h"
 #include "startup/client_test.h"
-#include "startup/exit_dialog.h"
-#include "support/frame_builder.h"
+#include "services/exit_dialog.h"
 
 using namespace dispatch;
 using namespace shared;
-using testsupport::FrameBuilder;
 
 namespace {
 
@@ -16,12 +15,12 @@ class LoginReplyTest : public testsupport::ClientTest {
     ClientTest::SetUp();
     g_bLoginSent = true;
     g_bHoldItem129 = g_bHoldItem386 = true;
-    g_abyHeldItem386[3] = 45;
+    g_abyHeldItem386 = BuildItemCommand(386);
     g_bResultPending = true;
     g_bHandDealt = true;
   }
-  static MessageFrame Reply(uint8_t status) {
-    return FrameBuilder(MsgLoginReply).Byte(15, status).Byte(11, 20);
+  static MessageFrame Reply(uint8_t status, const std::string& adUrl = {}) {
+    return BuildLoginReply({.result = status, .turnReset = 20, .adUrl = adUrl});
   }
   QStringList Lines(int k) const {
     QStringList out;
@@ -36,13 +35,13 @@ TEST_F(LoginReplyTest, AcceptedOpensTheTable) {
   form->Sysmsg[1].AddItem(QStringLiteral("正在连接服务器..."));
   form->Chat.SetText(QStringLiteral("draft"));
   g_abVoiceTaken = {false, true, true, true, true};
-  startup::frmExit->show();
+  services::frmExit->show();
   g_bLeaving = true;
-  DispatchMessage(FrameBuilder(Reply(1)).Bytes(16, 100, "http://127.0.0.1/ad"));
+  DispatchMessage(Reply(1, "http://127.0.0.1/ad"));
   EXPECT_TRUE(g_bLoggedIn);
   EXPECT_FALSE(g_bLoginSent);
   EXPECT_FALSE(g_bLeaving);
-  EXPECT_FALSE(startup::frmExit->isVisible());
+  EXPECT_FALSE(services::frmExit->isVisible());
   EXPECT_TRUE(g_bReconnectAllowed);
   EXPECT_EQ(g_nTimeoutLimit, 2);
   EXPECT_EQ(g_nCountdownReset, 20);
@@ -75,7 +74,8 @@ TEST_F(LoginReplyTest, AcceptedWithoutAnAddressLeavesTheAdvertisementAlone) {
 
 TEST_F(LoginReplyTest, TheAddressIsAtMostOneHundredBytes) {
   MessageFrame frame = Reply(1);
-  for (size_t i = 16; i <= 116; ++i) frame[i] = 'a';
+  using namespace wire::login_reply;
+  for (size_t i = 0; i <= kAdUrlWidth; ++i) frame[kAdUrl + i] = 'a';  // one byte past the field
   DispatchMessage(frame);
   ASSERT_EQ(web1->navigations.size(), 1u);
   EXPECT_EQ(web1->navigations[0], QString(100, 'a'));

@@ -22,10 +22,7 @@ class LoginEndToEnd : public ::testing::Test {
     ASSERT_TRUE(lobby.Listen());
     server.OnFrame = [this](const MessageFrame& f) {
       if (f.MsgNo() == MsgLogin) {
-        MessageFrame reply = MessageFrame::WithMsgNo(MsgLoginReply);
-        reply[11] = 20;
-        reply[15] = 1;
-        server.Send(reply);
+        server.Send(BuildLoginReply({.result = wire::login_reply::kAccepted, .turnReset = 20}));
       }
     };
   }
@@ -54,12 +51,9 @@ TEST_F(LoginEndToEnd, LogsInLeavesOnTheLobbysOrderAndLogsInAgain) {
   client.Start(CommandLine());
 
   ASSERT_TRUE(WaitFor([&] { return server.FirstFrame(MsgLogin) != nullptr; }));
-  const MessageFrame login = *server.FirstFrame(MsgLogin);
-  EXPECT_EQ(login[14], 1);
-  EXPECT_EQ(login.Text(16, 16), "zhang");
-  EXPECT_EQ(login.Text(32, 16), "s3cret");
-  EXPECT_EQ(login.U32BE(8), 10u);
-  EXPECT_EQ(login[6], 0);
+  // The whole frame: the dialect code is the default's, 10.
+  const MessageFrame wantLogin = BuildLogin({.account = "zhang", .loginKey = "s3cret", .dialectCode = 10});
+  EXPECT_EQ(*server.FirstFrame(MsgLogin), wantLogin);
 
   // 0x16 while connecting, then 0x303 when the login goes out and again when
   // the server accepts it; the start-up restored the lobby window before.
@@ -73,15 +67,14 @@ TEST_F(LoginEndToEnd, LogsInLeavesOnTheLobbysOrderAndLogsInAgain) {
   // The lobby orders the table to leave: the leave frame, then the reply.
   lobby.Send(0x400);
   ASSERT_TRUE(WaitFor([&] { return Count(0x400) == 1; }));
-  const MessageFrame* leave = nullptr;
-  for (const auto& f : server.received)
-    if (f.MsgNo() == MsgReady && f[15] == 0) leave = &f;
+  const MessageFrame* leave = server.FirstFrame(MsgReady);
   ASSERT_NE(leave, nullptr);
+  EXPECT_EQ(*leave, BuildLeave(0));  // no seat was given
 
   // And sends it to the next table with the kept login frame.
   lobby.Send(0x16);
   ASSERT_TRUE(WaitFor([&] { return server.connections == 2 && server.received.back().MsgNo() == MsgLogin; }));
-  EXPECT_EQ(server.received.back().Text(32, 16), "s3cret");
+  EXPECT_EQ(server.received.back(), wantLogin);
   EXPECT_TRUE(client.Running());
 }
 
@@ -91,5 +84,5 @@ TEST_F(LoginEndToEnd, WithoutTheLobbyTheClientEnds) {
   client.Start(
       QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$$0$$$1$不存在的大厅$cap$").arg(server.Port()));
   ASSERT_TRUE(client.WaitForExit(kWaitMs)) << client.Output().toStdString();
-  EXPECT_EQ(client.ExitCode(), 0);
+  EXPECT_EQ(client.ExitCode(), 1);  // a failure, told apart from a leave
 }

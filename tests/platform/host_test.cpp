@@ -6,6 +6,7 @@
 
 #include "platform/guard.h"
 #include "platform/qt_host.h"
+#include "platform/runtime_folder.h"
 #include "platform/wait.h"
 #include "shared/run_time_error.h"
 #include "support/test_host.h"
@@ -19,7 +20,7 @@ TEST(TestHost, DoEventsMovesTheClockAndRunsScriptedActions) {
   std::vector<uint32_t> seenAt;
   host.After(120, [&] { seenAt.push_back(host.TickCount()); });
   const uint32_t start = host.TickCount();
-  WaitMs(300);
+  WaitMilliseconds(300);
   ASSERT_EQ(seenAt.size(), 1u);
   EXPECT_EQ(seenAt[0] - start, 120u);
   EXPECT_GE(host.TickCount() - start, 300u);
@@ -32,7 +33,7 @@ TEST(TestHost, EndProgramIsObservedWithoutUnwindingThroughQt) {
   bool after = false;
   // As from a Qt entry point: the guard stops the handler, nothing after runs.
   EXPECT_FALSE(RunGuarded("test", [&] {
-    host.EndProgram();
+    host.EndProgram(platform::ExitStatus::Left);
     after = true;
   }));
   EXPECT_TRUE(host.ended);
@@ -42,7 +43,7 @@ TEST(TestHost, EndProgramIsObservedWithoutUnwindingThroughQt) {
 
 TEST(TestHost, AWaitStopsWhenAnActionEndsTheProgram) {
   TestHost host;
-  host.After(50, [&] { host.EndProgram(); });
+  host.After(50, [&] { host.EndProgram(platform::ExitStatus::Left); });
   EXPECT_THROW(WaitUntil([] { return false; }), ProgramEnded);
   EXPECT_TRUE(host.ended);
 }

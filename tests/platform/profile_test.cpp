@@ -46,7 +46,20 @@ class ProfileFile : public ::testing::Test {
   QTemporaryDir m_dir;
 };
 
-std::string Gbk(const char* utf8) { return shared::Utf8ToGbk(utf8); }
+std::string Gbk(const std::string& utf8) { return shared::Utf8ToGbk(utf8); }
+
+// UTF-8 text as UTF-16LE code units, without a byte-order mark.
+std::string Utf16Units(const std::string& utf8) {
+  std::string bytes;
+  for (const QChar c : QString::fromStdString(utf8)) {
+    bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
+    bytes.push_back(static_cast<char>(c.unicode() >> 8));
+  }
+  return bytes;
+}
+
+// UTF-8 text as a UTF-16LE file, byte-order mark first.
+std::string Utf16File(const std::string& utf8) { return "\xFF\xFE" + Utf16Units(utf8); }
 
 struct ReadCase {
   const char* what;
@@ -271,6 +284,107 @@ TEST_F(ProfileFile, ReplacingLeavesNoTemporaryFileAndKeepsModeAndLinks) {
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path(""))) ++entries;
   EXPECT_EQ(entries, 2);
+}
+
+TEST_F(ProfileFile, ReadOnlyFileRefusesEveryWriteAndStays) {
+  const std::string before = "[a]\r\nk=1\r\n";
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct {
+    const char* what;
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+  } const cases[] = {
+      {"replace a value", "a", "k", "2"},
+      {"write the value it has", "a", "k", "1"},
+      {"add a section", "b", "k", "2"},
+      {"delete a key", "a", "k", std::nullopt},
+      {"delete a missing key", "a", "j", std::nullopt},
+      {"delete a section", "a", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(before);
+    fs::permissions(Path(), readOnly);
+    const std::optional<std::string_view> key =
+        c.key ? std::optional<std::string_view>(*c.key) : std::nullopt;
+    const std::optional<std::string_view> value =
+        c.value ? std::optional<std::string_view>(*c.value) : std::nullopt;
+    EXPECT_FALSE(WritePrivateProfileString(c.section, key, value, Path()));
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(fs::status(Path()).permissions(), readOnly);
+    fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_TRUE(WritePrivateProfileString("a", "k", "2", Path()));  // writable again
+  EXPECT_EQ(Contents(), "[a]\r\nk=2\r\n");
+}
+
+TEST_F(ProfileFile, Utf16FileIsReadInGbk) {
+  const ReadCase cases[] = {
+      {"ASCII", Utf16File("[a]\r\nk=v\r\n"), "a", "k", "v"},
+      {"names and value in Chinese", Utf16File("[方言]\r\n名字=鹤汀话\r\n"), Gbk("方言"), Gbk("名字"),
+       Gbk("鹤汀话")},
+      {"a character whose UTF-8 would pair with ] in GBK", Utf16File("[中]\nk=v\n"), Gbk("中"), "k", "v"},
+      {"names without regard to ASCII case", Utf16File("[Dialect2]\nNUM=4\n"), "dIALECT2", "num", "4"},
+      {"blanks and quotes", Utf16File("[a]\n k = \" x \" \n"), "a", "k", " x "},
+      {"a character GBK lacks reads as ?", Utf16File("[a]\nk=x😀y\n"), "a", "k", "x?y"},
+      {"a private-use character reads as its user-defined pair", Utf16File("[a]\nk=\uE000\n"), "a", "k",
+       "\xAA\xA1"},
+      {"a name GBK lacks is not the name ?", Utf16File("[a]\nk😀=1\nk?=2\n"), "a", "k?", "2"},
+      {"missing key", Utf16File("[a]\nk=v\n"), "a", "j", "<default>"},
+      {"only the byte-order mark", Utf16File(""), "a", "k", "<default>"},
+      {"UTF-16 without the mark is no INI text", Utf16Units("[a]\nk=v\n"), "a", "k", "<default>"},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(c.file);
+    EXPECT_EQ(Get(c.section, c.key), c.want);
+  }
+
+  Put(Utf16File("[a]\nk=中文中\n"));  // the buffer counts GBK bytes
+  char buffer[6];
+  EXPECT_EQ(GetPrivateProfileString("a", "k", "", buffer, sizeof buffer, Path()), 4u);
+  EXPECT_EQ(std::string(buffer), Gbk("中文"));
+}
+
+TEST_F(ProfileFile, Utf16FileIsWrittenInUtf16AndKeepsWhatGbkLacks) {
+  struct {
+    const char* what;
+    std::string before;
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+    std::string after;
+  } const cases[] = {
+      {"replaces in place", "[a]\r\nk=1\r\n", "a", "k", "鹤汀", "[a]\r\nk=鹤汀\r\n"},
+      {"appends a section in the file's line ends", "[a]\nk=1\n", "方言", "名字", "新",
+       "[a]\nk=1\n[方言]\n名字=新\n"},
+      {"keeps other lines that GBK cannot hold", "[a]\nx=😀\nk=1\n", "a", "k", "2", "[a]\nx=😀\nk=2\n"},
+      {"finds a section whose UTF-8 would pair with ] in GBK", "[中]\nk=1\n", "中", "k", "2", "[中]\nk=2\n"},
+      {"a user-defined pair becomes its private-use character", "[a]\n", "a", "k", "\uE000",
+       "[a]\nk=\uE000\n"},
+      {"deletes a key", "[a]\nk=1\nj=😀\n", "a", "k", std::nullopt, "[a]\nj=😀\n"},
+      {"deletes a section", "[b]\nj=😀\n[a]\nk=1\n", "a", std::nullopt, std::nullopt, "[b]\nj=😀\n"},
+      {"gives a file of only the mark its first section", "", "a", "k", "v", "[a]\r\nk=v\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(Utf16File(c.before));
+    const std::string key = c.key ? Gbk(*c.key) : "";
+    const std::string value = c.value ? Gbk(*c.value) : "";
+    EXPECT_TRUE(
+        WritePrivateProfileString(Gbk(c.section), c.key ? std::optional<std::string_view>(key) : std::nullopt,
+                                  c.value ? std::optional<std::string_view>(value) : std::nullopt, Path()));
+    EXPECT_EQ(Contents(), Utf16File(c.after));
+  }
+}
+
+TEST_F(ProfileFile, Utf16FileKeepsAnUnpairedSurrogateAndAnOddLastByte) {
+  const std::string loneHigh("\x00\xD8", 2);  // U+D800 with no low surrogate after it
+  Put(Utf16File("[a]\nx=") + loneHigh + Utf16Units("\nk=1\n") + "Z");
+  EXPECT_EQ(Get("a", "x"), "?");
+  ASSERT_TRUE(WritePrivateProfileString("a", "k", "2", Path()));
+  EXPECT_EQ(Contents(), Utf16File("[a]\nx=") + loneHigh + Utf16Units("\nk=2\n") + "Z");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ TEST(ResetTableState, PutsEveryGroupBackToItsStartValue) {
   g_anTableCards.Count(3) = 4;
   g_fScaleX = 1.0f;
   g_abyDispatchFrame[3] = 6;
+  g_nReadingCount = 3;
+  g_anReadings[2].rows[0] = 7;
+  g_nHintCount = 21;
+  g_anHints[20].rows[4] = 9;
   ResetTableState();
   EXPECT_FALSE(g_bLoggedIn);
   EXPECT_TRUE(g_sLobbyTitle.isEmpty());
@@ -20,6 +24,10 @@ TEST(ResetTableState, PutsEveryGroupBackToItsStartValue) {
   EXPECT_EQ(g_anTableCards.Count(3), 0);
   EXPECT_EQ(g_fScaleX, 0.0f);
   EXPECT_EQ(g_abyDispatchFrame.MsgNo(), 0);
+  EXPECT_EQ(g_nReadingCount, 0);
+  EXPECT_EQ(g_anReadings[2].rows[0], 0);
+  EXPECT_EQ(g_nHintCount, 0);
+  EXPECT_EQ(g_anHints[20].rows[4], 0);
 }
 
 TEST(ResetTableState, NamesAreViewsOfTheirGroup) {

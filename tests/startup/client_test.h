@@ -7,10 +7,10 @@
 #include "assets/assets.h"
 #include "chat/talk_window.h"
 #include "platform/guard.h"
+#include "services/exit_dialog.h"
+#include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
-#include "startup/exit_dialog.h"
 #include "startup/form_load.h"
-#include "startup/notice_dialog.h"
 #include "support/fake_winsock.h"
 #include "table_window/main_form_test.h"
 #include "table_window/table_layout.h"
@@ -28,8 +28,8 @@ class WindowsTest : public MainFormTest {
     startup::CreateWindows();
   }
   void TearDown() override {
-    DeleteWindow(startup::frmExit);
-    DeleteWindow(startup::frmOtherExit);
+    DeleteWindow(services::frmExit);
+    DeleteWindow(services::frmOtherExit);
     DeleteWindow(settlement::Score);
     DeleteWindow(settlement::Hero);
     DeleteWindow(chat::Talk);

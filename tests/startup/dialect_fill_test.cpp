@@ -6,7 +6,9 @@
 
 #include "client_test.h"
 #include "shared/gbk.h"
+#include "shared/messages.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 
@@ -27,7 +29,7 @@ class DialectFillTest : public testsupport::ClientTest {
   }
   uint32_t FilledCode() {
     FillDialectCode();
-    return g_abyLoginFrame.U32BE(8);
+    return g_abyLoginFrame.U32BE(wire::login::kDialectCode);
   }
   QString Message() const {
     const auto& line = form->Sysmsg[0];
@@ -87,7 +89,7 @@ TEST_F(DialectFillTest, ProblemsSendTenAndSayWhy) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(c.templ.toUtf8());
     }
-    g_abyLoginFrame.SetU32BE(8, 0);
+    g_abyLoginFrame.SetU32BE(wire::login::kDialectCode, 0);
     EXPECT_EQ(FilledCode(), 10u);
     EXPECT_EQ(Message(), c.message);
     form->Sysmsg[0].Clear();

@@ -6,6 +6,7 @@
 #include "client_test.h"
 #include "shared/messages.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 
@@ -31,6 +32,7 @@ TEST_F(FormLoadTest, ASecondCopyIsRefused) {
   host.prevInstance = true;
   Load(kDirect);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0].prompt, QStringLiteral("鹤汀纸牌社已经运行！"));
   EXPECT_EQ(host.messageBoxes[0].title, QStringLiteral("警告"));
@@ -41,6 +43,7 @@ TEST_F(FormLoadTest, ASecondCopyIsRefused) {
 TEST_F(FormLoadTest, AnEmptyCommandLineSaysToStartFromTheLobby) {
   Load(QStringLiteral("   "));
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0].prompt, QStringLiteral("本游戏需从游戏大厅中启动！"));
   EXPECT_TRUE(lobby.events.empty());
@@ -62,7 +65,7 @@ TEST_F(FormLoadTest, ADirectLineConnectsRestoresTheLobbyAndWaitsMinimised) {
   EXPECT_EQ(Line(1), QStringLiteral("正在连接服务器..."));
   EXPECT_EQ(form->Location.Caption(), QStringLiteral("一号房间"));
   EXPECT_EQ(g_abyLoginFrame.MsgNo(), MsgLogin);
-  EXPECT_EQ(g_abyLoginFrame.Text(16, 16), "zhang");
+  EXPECT_EQ(g_abyLoginFrame.Text(wire::login::kAccount, wire::login::kAccountWidth), "zhang");
   EXPECT_TRUE(g_bGameDataMode);
   EXPECT_TRUE(g_bMusicOn && g_bSystemSoundOn && g_bVoiceOn);
   EXPECT_FALSE(g_bBlueTable);
@@ -93,6 +96,7 @@ TEST_F(FormLoadTest, ABadFieldEndsTheStartUpRestoringAKnownLobby) {
   lobby.windows.insert(QStringLiteral("大厅"));
   Load(QStringLiteral("a$k$127.0.0.1$8000$r$0$$0$$$1$大厅$cap$x$"));
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
   EXPECT_EQ(socket->connectCount, 0);
   EXPECT_TRUE(host.messageBoxes.empty());
@@ -101,6 +105,7 @@ TEST_F(FormLoadTest, ABadFieldEndsTheStartUpRestoringAKnownLobby) {
 TEST_F(FormLoadTest, ABadPortEndsTheStartUpSilently) {
   Load(QStringLiteral("a$k$127.0.0.1$port$r$0$"));
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   EXPECT_TRUE(host.messageBoxes.empty());
   EXPECT_TRUE(lobby.SysCommands().empty());  // no title known yet
 }
@@ -109,6 +114,7 @@ TEST_F(FormLoadTest, AMissingLobbyWindowEndsTheProgramAfterConnecting) {
   lobby.windows.clear();
   Load(kDirect);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   EXPECT_EQ(socket->connectCount, 1);
   EXPECT_FALSE(form->Visible());
 }

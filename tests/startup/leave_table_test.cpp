@@ -5,6 +5,7 @@
 #include "table_window/picture_tables.h"
 #include "table_window/window_chrome.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 
@@ -40,9 +41,7 @@ TEST_F(LeaveTableTest, ConfirmingTheExitDialogWhileConnectedSendsTheLeaveFrameTh
   const uint64_t start = host.ElapsedMs();
   frmExit->pbCloseMe_Click();
   ASSERT_EQ(Sent().size(), 1u);
-  shared::MessageFrame want = MessageFrame::WithMsgNo(MsgReady);
-  want[6] = 2;
-  EXPECT_EQ(Sent()[0], want);                                   // byte 15 = 0: leave; token 0
+  EXPECT_EQ(Sent()[0], BuildLeave(2));                          // token 0
   EXPECT_EQ(stateWhenWaited, platform::Winsock::sckConnected);  // still open 0.3 s later
   EXPECT_GE(host.ElapsedMs() - start, 400u);
   EXPECT_EQ(socket->state, platform::Winsock::sckClosed);
@@ -73,6 +72,7 @@ TEST_F(LeaveTableTest, ConfirmingWithTheLobbyGoneEndsTheProgram) {
   lobby.windows.clear();
   EXPECT_THROW(frmExit->pbCloseMe_Click(), platform::ProgramEnded);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Left);  // the player's own will
 }
 
 TEST_F(LeaveTableTest, TheExitDialogWarnsOnlySeatedPlayersDuringAHand) {

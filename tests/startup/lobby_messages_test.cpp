@@ -1,9 +1,11 @@
 #include "startup/lobby_messages.h"
+#include "services/lobby_window.h"
 
 #include "client_test.h"
 #include "shared/messages.h"
 #include "table_window/picture_tables.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/messages.h"
 #include "shared/run_time_error.h"
 #include "support/table_test.h"
 
@@ -12,26 +13,11 @@ namespace {
 class LoginFrameTest : public testsupport::TableTest {};
 }  // namespace
 
-TEST_F(LoginFrameTest, HoldsNumberFlagAccountAndKey) {
+TEST_F(LoginFrameTest, HoldsTheAccountAndKeyAsSingleBytes) {
   BuildLoginFrame("zhang", "k3y");
-  const MessageFrame& f = g_abyLoginFrame;
-  EXPECT_EQ(f[3], 18);
-  EXPECT_EQ(f[14], 1);
-  EXPECT_EQ(f.Text(16, 16), "zhang");
-  EXPECT_EQ(f.Text(32, 16), "k3y");
-  EXPECT_EQ(f[6], 0);
-  EXPECT_EQ(f.U32BE(8), 0u);
-  MessageFrame want = MessageFrame::WithMsgNo(18);
-  want[14] = 1;
-  want.SetText(16, 5, "zhang");
-  want.SetText(32, 3, "k3y");
-  EXPECT_EQ(f, want);  // nothing else is set
-}
-
-TEST_F(LoginFrameTest, ALongAccountRunsIntoTheKey) {
-  BuildLoginFrame("abcdefghijklmnopqrst", "KEY");
-  EXPECT_EQ(g_abyLoginFrame.Text(16, 16), "abcdefghijklmnop");
-  EXPECT_EQ(g_abyLoginFrame.Text(32, 8), "KEYt");  // account byte 20 survives after the key
+  EXPECT_EQ(g_abyLoginFrame, BuildLogin({.account = "zhang", .loginKey = "k3y"}));
+  BuildLoginFrame("abcdefghijklmnopqrst", "KEY");  // runs into the key
+  EXPECT_EQ(g_abyLoginFrame, BuildLogin({.account = "abcdefghijklmnopqrst", .loginKey = "KEY"}));
 }
 
 TEST_F(LoginFrameTest, DoubleByteCharactersAndOverlongTextRaise) {

@@ -1,12 +1,14 @@
-#include "startup/net_rings.h"
+#include "services/net_rings.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/guard.h"
 #include "shared/gbk.h"
+#include "startup/receive_ring.h"
 #include "support/frame_builder.h"
 #include "support/table_test.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 using testsupport::FrameBuilder;

@@ -1,12 +1,14 @@
 #include "startup/pump.h"
 
 #include "client_test.h"
+#include "services/net_rings.h"
 #include "shared/messages.h"
 #include "startup/login_frame.h"
-#include "startup/net_rings.h"
+#include "startup/receive_ring.h"
 #include "support/frame_builder.h"
 #include "table_window/picture_tables.h"
 
+using namespace services;
 using namespace startup;
 using namespace shared;
 using testsupport::FrameBuilder;
@@ -33,6 +35,7 @@ class PumpTest : public testsupport::ClientTest {
 }  // namespace
 
 TEST_F(PumpTest, SendsOneQueuedFramePerTickWhileConnected) {
+  g_bGameDataMode = true;
   Queue(MessageFrame::WithMsgNo(7));
   Queue(MessageFrame::WithMsgNo(24));
   Ticks(1);
@@ -47,7 +50,31 @@ TEST_F(PumpTest, SendsOneQueuedFramePerTickWhileConnected) {
   EXPECT_TRUE(form->TimerBong.Enabled());  // every tick switches the pump on again
 }
 
+TEST_F(PumpTest, QueuedFramesWaitForTheLoginAndForGameMode) {
+  host.programFolder = QStringLiteral("/nonexistent");
+  BuildLoginFrame("zhang", "key");
+  Queue(FrameBuilder(MsgReady).Byte(15, 1));  // a ready left over from the last table
+  g_vLoginQueued = true;
+  Connect();
+  Ticks(3);
+  EXPECT_TRUE(Sent().empty());  // not before the login
+  g_bGameDataMode = true;
+  Ticks(1);
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgLogin}));
+  Ticks(1);
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgLogin, MsgReady}));
+
+  g_bGameDataMode = false;  // a proxy handshake: nothing from the ring
+  Queue(MessageFrame::WithMsgNo(MsgKeepAlive));
+  Ticks(4);
+  EXPECT_EQ(Sent().size(), 2u);
+  g_bGameDataMode = true;
+  Ticks(1);
+  EXPECT_EQ(Sent().size(), 3u);
+}
+
 TEST_F(PumpTest, ArmedItemCommandsAreHeldOnce) {
+  g_bGameDataMode = true;
   Connect();
   g_bHoldItem129 = true;
   const MessageFrame item129 = FrameBuilder(MsgItemCommand).Byte(8, 0x04).Byte(9, 0x08);
@@ -62,6 +89,7 @@ TEST_F(PumpTest, ArmedItemCommandsAreHeldOnce) {
 }
 
 TEST_F(PumpTest, TheLeaveFrameSendsThePlayerBackToTheLobby) {
+  g_bGameDataMode = true;
   Connect();
   form->SetWindowState(table_window::vbNormal);
   lobby.events.clear();  // showing the table minimised the lobby
@@ -80,6 +108,18 @@ TEST_F(PumpTest, ReceivedFramesAreDispatchedEverySecondTickOrAtOnceWhileABacklog
   EXPECT_EQ(g_abyToken[0], 1);
   Ticks(1);
   EXPECT_EQ(g_abyToken[0], 2);  // backlog: the very next tick
+}
+
+TEST_F(PumpTest, AServerSendingEveryTickIsStillDispatched) {
+  // Arrivals only delay the receive check while no whole frame waits.
+  for (uint8_t i = 1; i <= 20; ++i) {
+    Arrive(FrameBuilder(200).Token(i, 0));
+    Ticks(1);
+  }
+  EXPECT_GE(g_abyToken[0], 10);
+  Ticks(40);
+  EXPECT_EQ(g_abyToken[0], 20);
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 0);
 }
 
 TEST_F(PumpTest, AFrameIsDispatchedOnlyOnceAllOfItArrived) {
@@ -164,6 +204,7 @@ TEST_F(PumpTest, ALostConnectionWithTheLobbyGoneEndsTheProgram) {
   lobby.windows.clear();
   EXPECT_THROW(Ticks(1), platform::ProgramEnded);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
 }
 
 TEST_F(PumpTest, TheChatButtonBlinksHoverFirstEveryEightTicks) {
@@ -216,6 +257,7 @@ TEST_F(PumpTest, ARunTimeFailureInATickRestoresTheLobbyAndEnds) {
   g_vBlinkTicks = 7;
   EXPECT_THROW(Ticks(1), platform::ProgramEnded);
   EXPECT_TRUE(host.ended);
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Failed);
   EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
 }
 

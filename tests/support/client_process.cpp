@@ -1,9 +1,12 @@
 #include "support/client_process.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+
+#include "platform/runtime_folder.h"
 
 namespace testsupport {
 
@@ -23,9 +26,10 @@ void LinkOrCopy(const QString& from, const QString& to) {
 
 ClientProcess::ClientProcess() {
   QDir root(m_root.path());
-  root.mkpath(QStringLiteral("runtime"));
+  // The client takes its runtime folder by the rule everyone goes by.
+  const QString problem = platform::MakePrivateFolder(RuntimeFolder());
+  if (!problem.isEmpty()) ADD_FAILURE() << problem.toStdString();
   root.mkpath(QStringLiteral("bin"));
-  QFile::setPermissions(RuntimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString bin = BuildFolder() + QStringLiteral("/bin");
   LinkOrCopy(bin + QStringLiteral("/tableclient"), ProgramFolder() + QStringLiteral("/tableclient"));
   for (const QString& ini : QDir(bin).entryList({QStringLiteral("*.ini")}, QDir::Files))

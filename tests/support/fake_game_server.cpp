@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "shared/frame_bytes.h"
+
 namespace testsupport {
 
 FakeGameServer::FakeGameServer() {
@@ -28,9 +30,7 @@ FakeGameServer::FakeGameServer() {
 
 bool FakeGameServer::Listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
 
-void FakeGameServer::Send(const shared::MessageFrame& frame) {
-  SendBytes(QByteArray(reinterpret_cast<const char*>(frame.data()), shared::kFrameSize));
-}
+void FakeGameServer::Send(const shared::MessageFrame& frame) { SendBytes(shared::FrameBytes(frame)); }
 
 void FakeGameServer::SendBytes(const QByteArray& bytes) {
   if (!m_client) return;

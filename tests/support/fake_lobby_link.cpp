@@ -25,7 +25,15 @@ bool FakeLobbyLink::SendSysCommand(int32_t command) {
 
 void FakeLobbyLink::Deliver(uint32_t message, int32_t wParam, int32_t lParam) {
   if (!WindowProc) return;
-  platform::RunGuarded("WindowProc", [&] { WindowProc(message, wParam, lParam); });
+  m_waiting.push_back({message, wParam, lParam});
+  if (m_delivering) return;  // as the real link: after the running one returns
+  m_delivering = true;
+  while (!m_waiting.empty()) {
+    const platform::LobbyRecord r = m_waiting.front();
+    m_waiting.pop_front();
+    if (WindowProc) platform::RunGuarded("WindowProc", [&] { WindowProc(r.message, r.wParam, r.lParam); });
+  }
+  m_delivering = false;
 }
 
 std::vector<platform::LobbyRecord> FakeLobbyLink::Posts() const {

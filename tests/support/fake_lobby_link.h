@@ -3,6 +3,7 @@
 // reads what the client looked up, posted and sent, in order, and delivers
 // lobby messages to the client's window procedure.
 #include <QSet>
+#include <deque>
 #include <vector>
 
 #include "platform/lobby_link.h"
@@ -24,6 +25,9 @@ class FakeLobbyLink : public platform::LobbyLink {
   void Flush() override { ++flushCount; }
 
   // A lobby message arrives (dropped while no window procedure is installed).
+  // One that arrives while the window procedure runs for another (from a
+  // wait's scripted action) is delivered once that returns, as the real link
+  // does.
   void Deliver(uint32_t message, int32_t wParam = 0, int32_t lParam = 0);
 
   // Only the posts (in order) and only the system commands (in order).
@@ -38,6 +42,8 @@ class FakeLobbyLink : public platform::LobbyLink {
 
  private:
   QString m_found;
+  std::deque<platform::LobbyRecord> m_waiting;
+  bool m_delivering = false;
 };
 
 }  // namespace testsupport

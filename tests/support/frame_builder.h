@@ -1,7 +1,8 @@
 #pragma once
-// Builds frames for tests, field by field:
-//   FrameBuilder(20).Seat(4).Text(16, 32, "张三").U32LE(234, 2).Build()
-// Text is written in GBK. Message-specific builders grow beside it.
+// Changes a frame field by field, for the frames no message builder makes:
+// a hostile count, a token, a number outside the catalogue.
+//   FrameBuilder(BuildDeal({.seatBit = 4})).Byte(wire::deal::kCardCount, 200)
+// Every message has its builder in shared/messages.h; start from it.
 #include <QString>
 
 #include "shared/message_frame.h"
@@ -30,11 +31,12 @@ class FrameBuilder {
     m_frame.SetU32BE(offset, value);
     return *this;
   }
-  FrameBuilder& U64LE(size_t offset, uint64_t value);
+  FrameBuilder& U64LE(size_t offset, uint64_t value) {
+    m_frame.SetU64LE(offset, value);
+    return *this;
+  }
   // GBK bytes of text, cut to width.
   FrameBuilder& Text(size_t offset, size_t width, const QString& text);
-  // Bytes as they stand (single-byte fields).
-  FrameBuilder& Bytes(size_t offset, size_t width, const QByteArray& bytes);
   FrameBuilder& Token(uint8_t b0, uint8_t b1) {
     return Byte(shared::kTokenOffset, b0).Byte(shared::kTokenOffset + 1, b1);
   }

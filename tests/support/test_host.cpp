@@ -31,8 +31,9 @@ int TestHost::MsgBox(const QString& prompt, int style, const QString& title) {
   return answer;
 }
 
-void TestHost::EndProgram() {
+void TestHost::EndProgram(platform::ExitStatus status) {
   ended = true;
+  endStatus = status;
   RunBeforeEnd();
   throw platform::ProgramEnded{};
 }

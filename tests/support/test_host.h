@@ -31,7 +31,8 @@ class TestHost : public platform::Host {
   int MsgBox(const QString& prompt, int style, const QString& title) override;
 
   bool ended = false;
-  [[noreturn]] void EndProgram() override;
+  platform::ExitStatus endStatus = platform::ExitStatus::Left;
+  [[noreturn]] void EndProgram(platform::ExitStatus status) override;
 
   QSize screen{1280, 1024};
   int depth = 32;

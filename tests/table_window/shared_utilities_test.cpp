@@ -58,32 +58,6 @@ TEST_F(UtilitiesTest, ATitleThatNamesNoWindowEndsTheProgram) {
   EXPECT_TRUE(lobby.SysCommands().empty());
 }
 
-TEST_F(UtilitiesTest, SleepSecondsBlocksForWholeMilliseconds) {
-  SleepSeconds(2);
-  SleepSeconds(0.0025f);  // 2.5 ms: halves to even
-  EXPECT_EQ(host.sleeps, (std::vector<int>{2000, 2}));
-  EXPECT_EQ(host.doEventsCount, 0);
-}
-
-TEST_F(UtilitiesTest, WaitSecondsHandlesEventsAndEndsJustAfterTheTime) {
-  host.doEventsStepMs = 10;
-  bool timerRan = false;
-  host.After(200, [&] { timerRan = true; });
-  const uint64_t start = host.ElapsedMs();
-  WaitSeconds(0.4f);
-  EXPECT_TRUE(timerRan);
-  EXPECT_GT(host.ElapsedMs() - start, 400u);
-  EXPECT_LE(host.ElapsedMs() - start, 420u);
-}
-
-TEST_F(UtilitiesTest, AWaitBegunBeforeMidnightEndsAfterIt) {
-  host.doEventsStepMs = 10;
-  host.SetTimeOfDay(24 * 3600 * 1000 - 100);
-  const uint64_t start = host.ElapsedMs();
-  WaitSeconds(5);
-  EXPECT_LE(host.ElapsedMs() - start, 110u);
-}
-
 TEST_F(UtilitiesTest, WrapsTextByDisplayColumns) {
   const struct {
     const char* name;

@@ -1,22 +1,14 @@
 #include "dev_server.h"
 
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 
 using namespace shared;
 
 namespace {
 
-constexpr uint8_t kLoginAccepted = 1;
+// Seconds the client's countdowns return to, sent in the accepted login reply.
 constexpr uint8_t kTurnSeconds = 20;
-
-// The accepted login reply: status 1 in byte 15, the turn seconds in byte 11,
-// no advertisement address.
-shared::MessageFrame LoginReply() {
-  MessageFrame reply = MessageFrame::WithMsgNo(MsgLoginReply);
-  reply[11] = kTurnSeconds;
-  reply[15] = kLoginAccepted;
-  return reply;
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ void DevServer::Handle(QTcpSocket* socket, Client& client, const shared::Message
   m_log << "client " << client.id << ": " << QString::fromStdString(shared::DescribeFrame(frame)) << Qt::endl;
   switch (frame.MsgNo()) {
     case MsgLogin:
-      Send(socket, LoginReply());
+      Send(socket, BuildLoginReply({.result = wire::login_reply::kAccepted, .turnReset = kTurnSeconds}));
       break;
     case MsgKeepAlive:
       break;  // the client is still at the table; nothing to answer
@@ -63,7 +55,7 @@ void DevServer::Handle(QTcpSocket* socket, Client& client, const shared::Message
 }
 
 void DevServer::Send(QTcpSocket* socket, const shared::MessageFrame& frame) {
-  socket->write(reinterpret_cast<const char*>(frame.data()), shared::kFrameSize);
+  socket->write(shared::FrameBytes(frame));
   m_log << "to client " << m_clients[socket].id << ": "
         << QString::fromStdString(shared::DescribeFrame(frame)) << Qt::endl;
 }

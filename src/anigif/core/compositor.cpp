@@ -69,7 +69,7 @@ void Compositor::Dispose(const GifFrame& f) {
       uint32_t* row = m_canvas.data() + static_cast<size_t>(f.top + y) * m_width + f.left;
       std::fill(row, row + f.width, m_background);
     }
-  } else if (f.disposal == 3 && m_savedFor == m_shown) {
+  } else if (f.disposal == 3 && m_savedFor == m_shown && !m_saved.empty()) {
     for (int y = 0; y < f.height; ++y)
       std::memcpy(m_canvas.data() + static_cast<size_t>(f.top + y) * m_width + f.left,
                   m_saved.data() + static_cast<size_t>(y) * f.width, sizeof(uint32_t) * f.width);
@@ -81,6 +81,9 @@ void Compositor::Dispose(const GifFrame& f) {
 void Compositor::SaveArea(int k, const GifFrame& f) {
   m_savedFor = k;
   m_saved.resize(static_cast<size_t>(f.width) * f.height);
+  // A frame of no width or height covers nothing to keep, and an empty buffer
+  // may have no storage at all: memcpy must not see its null pointer.
+  if (m_saved.empty()) return;
   for (int y = 0; y < f.height; ++y)
     std::memcpy(m_saved.data() + static_cast<size_t>(y) * f.width,
                 m_canvas.data() + static_cast<size_t>(f.top + y) * m_width + f.left,

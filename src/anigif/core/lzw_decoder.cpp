@@ -159,10 +159,13 @@ LzwResult LzwDecoder::Run(int minCodeSize, size_t total) {
       // this one, which lie side by side in the output.
       table[next] = Entry{static_cast<uint32_t>(prevStart), static_cast<uint32_t>(prevLen + 1)};
       ++next;
-      if (next == (1u << width) && width < kMaxCodeWidth) {
-        ++width;
-        mask = (1u << width) - 1;
-      }
+    }
+    // Wider once the next free code no longer fits. Checked after the first
+    // code too: with a minimum code size of 1 the first free code (4) already
+    // needs 3 bits, and giflib and the other decoders widen right there.
+    if (next == (1u << width) && width < kMaxCodeWidth) {
+      ++width;
+      mask = (1u << width) - 1;
     }
     havePrev = true;
     prevStart = start;

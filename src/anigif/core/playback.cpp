@@ -190,10 +190,20 @@ void Playback::SetMirrored(int style) {
     return;
   }
   if (style == m_mirrored) return;
-  const int was = m_playState;
-  SetAction(kActionPause);
+  const int was = PauseForChange();
   MirrorFrames(style, false, true);
   m_mirrored = style;
+  ResumeAfterChange(was);
+}
+
+int Playback::PauseForChange() {
+  FinishPendingDecode();
+  const int was = m_playState;
+  SetAction(kActionPause);
+  return was;
+}
+
+void Playback::ResumeAfterChange(int was) {
   if (was == kPlaying)
     SetAction(kActionPlay);
   else

@@ -64,6 +64,13 @@ class Playback {
   // play. Ignored while nothing is on show.
   void SetAction(int act);
   int Action() const { return m_playState; }
+  // Around a change of how the frames are drawn (Stretch, Mirrored): pauses
+  // and gives the play state to come back to. A deferred decoding still
+  // pending is finished first, so that state is the one the decoding leads
+  // to (still for DelayAnimation 2 and 3), not the playing that marks it.
+  int PauseForChange();
+  // Plays on when the state was playing; otherwise repaints.
+  void ResumeAfterChange(int was);
 
   int FrameCount() const { return m_curFrame == 0 ? 0 : m_gif.FrameCount(); }
   int LoopsRemaining() const;

@@ -1,17 +1,11 @@
-#include "startup/net_rings.h"
+#include "services/net_rings.h"
 
-#include "startup/logging.h"
-
-#include "platform/host.h"
+#include "services/logging.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-#include "startup/socks5.h"
-#include "table_window/shared_utilities.h"
 
-Q_LOGGING_CATEGORY(lcStartup, "tableclient.startup", QtWarningMsg)
-
-namespace startup {
+namespace services {
 
 using namespace shared;
 
@@ -34,11 +28,6 @@ bool PackChatText(MessageFrame& frame) {
   return true;
 }
 
-[[noreturn]] void RingOverflow() {
-  table_window::RestoreLobbyWindow();
-  platform::CurrentHost().EndProgram();
-}
-
 }  // namespace
 
 void ResetNetRings() {
@@ -54,7 +43,7 @@ bool QueueMessage(MessageFrame& frame) {
   g_bRawFrame = false;
   // One frame must stay free: a full ring would read as empty.
   if (RingFill(g_nSendRead, g_nSendWrite) + static_cast<int32_t>(kFrameSize) >= kRingSize) {
-    qCWarning(lcStartup, "send ring full: %s refused", DescribeFrame(frame).c_str());
+    qCWarning(lcServices, "send ring full: %s refused", DescribeFrame(frame).c_str());
     return false;
   }
   for (size_t i = 0; i < kFrameSize; ++i) {
@@ -76,23 +65,4 @@ bool TakeQueuedFrame(MessageFrame& frame) {
   return true;
 }
 
-void AppendReceivedBytes(const QByteArray& bytes) {
-  if (g_bGameDataMode) {
-    for (const char byte : bytes) {
-      g_abyRecvRing[g_nRecvWrite] = static_cast<uint8_t>(byte);
-      g_nRecvWrite = (g_nRecvWrite + 1) % kRingSize;
-      if (g_nRecvWrite == g_nRecvRead) RingOverflow();
-    }
-    g_vRecvPending = true;
-    g_vRecvTicks = 0;
-    return;
-  }
-  for (const char byte : bytes) {
-    g_abyProxyRecv[g_vProxyRecvWrite] = static_cast<uint8_t>(byte);
-    g_vProxyRecvWrite = (g_vProxyRecvWrite + 1) % kProxyRingSize;
-    if (g_vProxyRecvWrite == g_nProxyRecvRead) RingOverflow();
-  }
-  HandleProxyReply();
-}
-
-}  // namespace startup
+}  // namespace services

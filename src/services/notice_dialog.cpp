@@ -1,18 +1,19 @@
-#include "startup/notice_dialog.h"
+#include "services/notice_dialog.h"
 
+#include "services/leave_dialog.h"
+#include "services/leave_hooks.h"
 #include "shared/table_state.h"
-#include "startup/leave_dialog.h"
-#include "startup/leave_table.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 
-namespace startup {
+namespace services {
 
 using namespace shared;
 
 NoticeDialog* frmOtherExit = nullptr;
 
-NoticeDialog::NoticeDialog() : Background(this), Label1(this), imgOK(this), imgCancel(this) {
+NoticeDialog::NoticeDialog()
+    : QWidget(table_window::MainForm), Background(this), Label1(this), imgOK(this), imgCancel(this) {
   MakeLeaveDialog(this, 295, 163);
   Background.SetPicture(table_window::DesignPicture(QStringLiteral("frmOtherExit")));
   Label1.SetBackStyle(0);
@@ -32,9 +33,9 @@ NoticeDialog::NoticeDialog() : Background(this), Label1(this), imgOK(this), imgC
 }
 
 void NoticeDialog::imgOK_Click() {
-  ClearLeftTable();
+  if (leaveHooks.ClearLeftTable) leaveHooks.ClearLeftTable();
   hide();
-  ReturnToLobby();
+  if (leaveHooks.ReturnToLobby) leaveHooks.ReturnToLobby();
 }
 
 void NoticeDialog::imgCancel_Click() {
@@ -46,9 +47,7 @@ void NoticeDialog::imgCancel_Click() {
 
 void ShowNoticeDialog() {
   frmOtherExit->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  CentreOverTable(frmOtherExit);
-  frmOtherExit->show();
-  frmOtherExit->raise();
+  ShowOverTable(frmOtherExit);
 }
 
-}  // namespace startup
+}  // namespace services

@@ -1,21 +1,23 @@
-#include "startup/exit_dialog.h"
+#include "services/exit_dialog.h"
 
 #include "platform/winsock.h"
+#include "services/leave_dialog.h"
+#include "services/leave_hooks.h"
 #include "shared/table_state.h"
-#include "startup/leave_dialog.h"
-#include "startup/leave_table.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 
-namespace startup {
+namespace services {
 
 using namespace shared;
 using table_window::MainForm;
 
 ExitDialog* frmExit = nullptr;
+LeaveHooks leaveHooks;
 
-ExitDialog::ExitDialog() : Pic1(this), Pic2(this), Background(this), pbCloseMe(this), pbCancel(this) {
+ExitDialog::ExitDialog()
+    : QWidget(MainForm), Pic1(this), Pic2(this), Background(this), pbCloseMe(this), pbCancel(this) {
   MakeLeaveDialog(this, 295, 164);
   Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic1")));
   Pic2.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic2")));
@@ -46,19 +48,17 @@ void ExitDialog::pbCloseMe_Click() {
   if (MainForm->Winsock1->State() == platform::Winsock::sckConnected) {
     g_vSessionUp = false;
     g_vWatchTicks = 0;
-    SendLeaveTable();
+    if (leaveHooks.SendLeaveTable) leaveHooks.SendLeaveTable();
   }
-  ClearLeftTable();
+  if (leaveHooks.ClearLeftTable) leaveHooks.ClearLeftTable();
   g_bLeaving = true;  // a deal that still arrives starts no hand
-  ReturnToLobby();
+  if (leaveHooks.ReturnToLobby) leaveHooks.ReturnToLobby();
   hide();
 }
 
 void ShowExitDialog() {
   frmExit->Form_Load();
-  CentreOverTable(frmExit);
-  frmExit->show();
-  frmExit->raise();
+  ShowOverTable(frmExit);
 }
 
-}  // namespace startup
+}  // namespace services

@@ -1,14 +1,13 @@
 #pragma once
 // The two byte rings every frame passes through. Outgoing frames are queued
 // into the send ring and leave one per pump tick; received bytes are appended
-// to the receive ring and dispatched one frame per tick. During a SOCKS5
-// handshake received bytes go to the proxy's small ring instead.
-#include <QByteArray>
+// to the receive ring (by the socket's arrival event) and dispatched one frame
+// per tick.
 #include <cstdint>
 
 #include "shared/message_frame.h"
 
-namespace startup {
+namespace services {
 
 constexpr int kMaxChatCharacters = 100;
 
@@ -31,9 +30,4 @@ bool QueueMessage(shared::MessageFrame& frame);
 // bytes wait.
 bool TakeQueuedFrame(shared::MessageFrame& frame);
 
-// Appends received bytes to the receive ring (game mode) or the proxy ring
-// (SOCKS5 handshake). A ring that overflows restores the lobby window and
-// ends the program.
-void AppendReceivedBytes(const QByteArray& bytes);
-
-}  // namespace startup
+}  // namespace services

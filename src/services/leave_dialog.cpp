@@ -1,8 +1,8 @@
-#include "startup/leave_dialog.h"
+#include "services/leave_dialog.h"
 
 #include "table_window/main_form.h"
 
-namespace startup {
+namespace services {
 
 namespace {
 // Dialogs are drawn translucent: alpha 200 of 255.
@@ -10,7 +10,9 @@ constexpr double kDialogOpacity = 200.0 / 255.0;
 }  // namespace
 
 void MakeLeaveDialog(QWidget* dialog, int width, int height) {
-  dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+  // A dialog window owned by the table: the window system keeps it in front
+  // of its owner.
+  dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   dialog->setWindowTitle(QStringLiteral("退出"));
   dialog->setFixedSize(width, height);
   dialog->setWindowOpacity(kDialogOpacity);
@@ -21,4 +23,11 @@ void CentreOverTable(QWidget* dialog) {
   dialog->move(table.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
-}  // namespace startup
+void ShowOverTable(QWidget* dialog) {
+  CentreOverTable(dialog);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace services

@@ -5,7 +5,7 @@
 
 #include "platform/controls.h"
 
-namespace startup {
+namespace services {
 
 class ExitDialog : public QWidget {
   Q_OBJECT
@@ -30,4 +30,4 @@ extern ExitDialog* frmExit;
 // Loads the dialog afresh and shows it centred over the table window.
 void ShowExitDialog();
 
-}  // namespace startup
+}  // namespace services

@@ -6,7 +6,7 @@
 
 #include "platform/controls.h"
 
-namespace startup {
+namespace services {
 
 class NoticeDialog : public QWidget {
   Q_OBJECT
@@ -28,4 +28,4 @@ extern NoticeDialog* frmOtherExit;
 // Shows the notice topmost and centred over the table window (modeless).
 void ShowNoticeDialog();
 
-}  // namespace startup
+}  // namespace services

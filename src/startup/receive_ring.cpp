@@ -1,0 +1,50 @@
+#include "startup/receive_ring.h"
+
+#include "services/end_on_failure.h"
+#include "services/net_rings.h"
+#include "shared/message_frame.h"
+#include "shared/table_state.h"
+#include "startup/logging.h"
+#include "startup/socks5.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "tableclient.startup", QtWarningMsg)
+
+namespace startup {
+
+using namespace shared;
+
+namespace {
+
+void AppendToReceiveRing(const QByteArray& bytes) {
+  const bool wholeFrameWaited =
+      services::RingFill(g_nRecvRead, g_nRecvWrite) >= static_cast<int32_t>(kFrameSize);
+  for (const char byte : bytes) {
+    g_abyRecvRing[g_nRecvWrite] = static_cast<uint8_t>(byte);
+    g_nRecvWrite = (g_nRecvWrite + 1) % kRingSize;
+    if (g_nRecvWrite == g_nRecvRead) services::EndOnFailure("receive ring overflow");
+  }
+  g_vRecvPending = true;
+  // An arrival lets the receive section wait for the rest of a frame, but
+  // never holds back a frame already whole: a server sending every tick
+  // would otherwise never be dispatched.
+  if (!wholeFrameWaited) g_vRecvTicks = 0;
+}
+
+void AppendToProxyRing(const QByteArray& bytes) {
+  for (const char byte : bytes) {
+    g_abyProxyRecv[g_vProxyRecvWrite] = static_cast<uint8_t>(byte);
+    g_vProxyRecvWrite = (g_vProxyRecvWrite + 1) % kProxyRingSize;
+    if (g_vProxyRecvWrite == g_nProxyRecvRead) services::EndOnFailure("proxy ring overflow");
+  }
+  HandleProxyReply();
+}
+
+}  // namespace
+
+void AppendReceivedBytes(const QByteArray& bytes) {
+  qCInfo(lcStartup, "received %lld bytes", static_cast<long long>(bytes.size()));
+  if (g_bGameDataMode) return AppendToReceiveRing(bytes);
+  AppendToProxyRing(bytes);
+}
+
+}  // namespace startup

@@ -1,0 +1,36 @@
+// The client as a process: once it has read its command line, the login key
+// and the proxy password are gone from the environment that /proc shows of it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shared/messages.h"
+#include "support/client_process.h"
+#include "support/fake_game_server.h"
+#include "support/fake_lobby.h"
+
+using namespace testsupport;
+
+TEST(ClientSecrets, LoginKeyAndProxyPasswordLeaveTheStartEnvironment) {
+  FakeGameServer server;
+  ASSERT_TRUE(server.Listen());
+  ClientProcess client;
+  FakeLobby lobby{client.RuntimeFolder()};
+  ASSERT_TRUE(lobby.Listen());
+  const QByteArray key = "key-8f3a91", password = "password-c47e02";
+  // Direct connection: the proxy fields are read but not used.
+  client.Start(QStringLiteral("zhang$%1$127.0.0.1$%2$room$0$proxy.invalid$1080$li$%3$")
+                   .arg(QString::fromLatin1(key))
+                   .arg(server.Port())
+                   .arg(QString::fromLatin1(password)));
+  // The login frame shows that the command line has been read.
+  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return server.FirstFrame(shared::MsgLogin) != nullptr; }, 30000))
+      << client.Output().toStdString();
+
+  QFile environment(QStringLiteral("/proc/%1/environ").arg(client.Process().processId()));
+  ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
+  const QByteArray bytes = environment.readAll();
+  EXPECT_TRUE(bytes.contains("XDG_RUNTIME_DIR="));  // the rest of it is still there
+  EXPECT_FALSE(bytes.contains(key));
+  EXPECT_FALSE(bytes.contains(password));
+}
