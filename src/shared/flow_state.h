@@ -5,12 +5,16 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "shared/message_frame.h"
 
 namespace shared {
 
 struct FlowState {
   bool vTurnClockOn = false;            // the turn clock runs
   bool vWaitClockOn = false;            // the bid and ready clock runs
+  int32_t vWaitClockTicks = 0;          // its 50 ms ticks, back to 0 after 20 (pump; a start sets 0)
   bool bMyBid = false;                  // the bid and ready clock is the own bid
   bool bTimeLimit = false;              // turns are timed (set by every login reply)
   int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
@@ -31,11 +35,21 @@ struct FlowState {
 
   int16_t nItemDllState = 0;      // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
   int32_t nWealthMultiplier = 0;  // the table's wealth doubling; 0 off (dispatcher)
+  QString sWealthText;            // taken at the deal: the wealth label's text, "1" when off (dispatcher)
+
+  // The result frames of the hand (settlement): rows in order of arrival,
+  // 0..3 of them counted between calls; the deal and leaving the table
+  // start the count again.
+  std::array<MessageFrame, 4> abySettleFrames{};
+  int16_t nSettleFrameCount = 0;
+  bool bSettlementShowing = false;                  // the display of a hand runs
+  std::vector<MessageFrame> abyKeptSettleFrames{};  // arrived during the display, for the next set
 };
 extern FlowState g_flowState;
 
 inline bool& g_vTurnClockOn = g_flowState.vTurnClockOn;
 inline bool& g_vWaitClockOn = g_flowState.vWaitClockOn;
+inline int32_t& g_vWaitClockTicks = g_flowState.vWaitClockTicks;
 inline bool& g_bMyBid = g_flowState.bMyBid;
 inline bool& g_bTimeLimit = g_flowState.bTimeLimit;
 inline int16_t& g_nTimeoutLimit = g_flowState.nTimeoutLimit;
@@ -53,5 +67,10 @@ inline QString& g_sShuffleAdUrl = g_flowState.sShuffleAdUrl;
 inline std::array<QString, 3>& g_asSeatNames = g_flowState.asSeatNames;
 inline int16_t& g_nItemDllState = g_flowState.nItemDllState;
 inline int32_t& g_nWealthMultiplier = g_flowState.nWealthMultiplier;
+inline QString& g_sWealthText = g_flowState.sWealthText;
+inline std::array<MessageFrame, 4>& g_abySettleFrames = g_flowState.abySettleFrames;
+inline int16_t& g_nSettleFrameCount = g_flowState.nSettleFrameCount;
+inline bool& g_bSettlementShowing = g_flowState.bSettlementShowing;
+inline std::vector<MessageFrame>& g_abyKeptSettleFrames = g_flowState.abyKeptSettleFrames;
 
 }  // namespace shared

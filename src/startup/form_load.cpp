@@ -194,6 +194,9 @@ void InstallHandlers() {
   form.Winsock1->Closed = Winsock1_Close;
   form.Unload = Form_Unload;
   form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+  form.neighbours.HideInformation = [] {
+    if (settlement::Information->isVisible()) settlement::Information->hide();
+  };
   leaveHooks.SendLeaveTable = SendLeaveTable;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;

@@ -10,6 +10,7 @@
 #include "services/lobby_window.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
+#include "settlement/show_settlement.h"
 #include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -92,6 +93,7 @@ void SendLeaveTable() {
 void TearDownTable() {
   auto& form = *MainForm;
   ++g_nTableGeneration;  // a deal or handler waiting inside finds its table gone
+  settlement::ForgetSettlementFrames();
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();
