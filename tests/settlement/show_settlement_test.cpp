@@ -11,6 +11,12 @@ namespace {
 
 class Settlement : public testsupport::SettlementTest {
  protected:
+  void SetUp() override {
+    SettlementTest::SetUp();
+    // The deal gave every seat's slots their pictures.
+    for (SeatHand& hand : g_atSeatHand)
+      for (int k = 0; k < 13; ++k) hand.cards[k].imageIndex = static_cast<int16_t>(k);
+  }
   // The hand of the tests: the own seat went out; the left seat holds 天的
   // and 一枝花 with 5 cards; the top seat 7 cards; the right seat 13 (的士).
   std::array<SettlementFields, 4> Hand() {
@@ -96,7 +102,7 @@ TEST_F(Settlement, StageByStageOnTheClock) {
   EXPECT_EQ(snaps[2].animationTop, 355);
   EXPECT_GE(host.ElapsedMs(), 2u * 1200 + 2000);
   EXPECT_FALSE(form->bombPlayer.Visible());
-  EXPECT_TRUE(Sounds().contains(QStringLiteral("v00301309.wav@ch0-2")));
+  EXPECT_TRUE(Sounds().contains(QStringLiteral("v00301309.wav@ch3")));
   // The cards face up: held ones full size, played ones small.
   EXPECT_EQ(g_atSeatHand[3].cardCount, 13);
   EXPECT_TRUE(form->cardImage3[12].Visible());
