@@ -87,9 +87,7 @@ void RecordWindow::Form_MouseDown(int button) {
 }
 
 void RecordWindow::mousePressEvent(QMouseEvent* event) {
-  const int button = event->button() == Qt::LeftButton    ? 1
-                     : event->button() == Qt::RightButton ? 2
-                                                          : 4;
+  const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
   platform::RunGuarded("RecordWindow.MouseDown", [&] { Form_MouseDown(button); });
 }
 

@@ -42,7 +42,8 @@ void SharedBonusLine(QStringList& lines, const std::array<SettlementReading, 4>&
     lines << name + QString::number(value) + QStringLiteral("   －") + QString::number(share * (holders - 1));
 }
 
-void CardLines(QStringList& lines, const std::array<SettlementReading, 4>& rows, const SettlementReading& own) {
+void CardLines(QStringList& lines, const std::array<SettlementReading, 4>& rows,
+               const SettlementReading& own) {
   const int n = own.cardsLeft;
   bool any1 = false, any2 = false;
   for (const auto& row : rows) {
@@ -76,7 +77,8 @@ void CardLines(QStringList& lines, const std::array<SettlementReading, 4>& rows,
 QString AmountText(double amount) { return QString::number(amount, 'f', 0); }
 
 QString LevelTitle(int level) {
-  static const char16_t* const kDigits[] = {u"", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九"};
+  static const char16_t* const kDigits[] = {u"",   u"一", u"二", u"三", u"四",
+                                            u"五", u"六", u"七", u"八", u"九"};
   if (level < 1 || level > 40) return QString();
   QString numerals;
   const int tens = level / 10, units = level % 10;
@@ -96,7 +98,8 @@ SeatOutcome SeatOutcomeOf(const std::array<SettlementReading, 4>& rows, int inde
   SeatOutcome out;
   QStringList& lines = out.lines;
   CardLines(lines, rows, own);
-  if (terms.bombMultiplier != 1) lines << QStringLiteral("炸弹倍数× ") + QString::number(terms.bombMultiplier);
+  if (terms.bombMultiplier != 1)
+    lines << QStringLiteral("炸弹倍数× ") + QString::number(terms.bombMultiplier);
 
   const QString coins = QStringLiteral("金币");
   const QString subtotal = AmountText(own.subtotal);

@@ -21,12 +21,12 @@ struct TableTerms {
 
 // One seat's share of the hand.
 struct SeatOutcome {
-  QStringList lines;                   // its scoring lines after the two opening lines
-  std::optional<QString> finalLine;    // its final-result line, when it gets one
-  std::optional<bool> highlighted;     // its name colour: red, light yellow, or unchanged
-  QString gradeRow;                    // its row of the per-hand list (empty: an unlisted sign)
-  double totalChange = 0;              // to its running total
-  double goldChange = 0;               // to its gold (before the floor at 0)
+  QStringList lines;                 // its scoring lines after the two opening lines
+  std::optional<QString> finalLine;  // its final-result line, when it gets one
+  std::optional<bool> highlighted;   // its name colour: red, light yellow, or unchanged
+  QString gradeRow;                  // its row of the per-hand list (empty: an unlisted sign)
+  double totalChange = 0;            // to its running total
+  double goldChange = 0;             // to its gold (before the floor at 0)
   int winsChange = 0, lossesChange = 0;
 };
 

@@ -198,7 +198,8 @@ class SettlementDisplay {
         player.SetWidth(120 * g_fScaleX);
         player.SetHeight(120 * g_fScaleY);
         if (row.specialHand == 0 && g_bVoiceOn) {
-          const QString voice = row.cardsLeft == 13 ? QStringLiteral("v00301309.wav") : QStringLiteral("mamu.wav");
+          const QString voice =
+              row.cardsLeft == 13 ? QStringLiteral("v00301309.wav") : QStringLiteral("mamu.wav");
           table_window::PlaySoundOnChannel2(g_sVoiceDir + voice, row.seat);
         }
         if (gif == 0) return;
@@ -225,7 +226,8 @@ class SettlementDisplay {
       Step("score board seat", [&] {
         Score->ID[k].SetCaption(g_atSeatInfo[k].name);
         if (!g_atSeatInfo[k].picIndex.isEmpty())
-          table_window::LoadGifResourceInto(Score->Tou[k], g_asAvatarGif.at(g_atSeatInfo[k].picIndex.toInt()));
+          table_window::LoadGifResourceInto(Score->Tou[k],
+                                            g_asAvatarGif.at(g_atSeatInfo[k].picIndex.toInt()));
       });
     }
     if (!g_bBossKeyHidden) Score->show();

@@ -33,15 +33,18 @@ class HandRecord : public testsupport::SettlementTest {
 // fixture's seats, lists 0 and 5 as given, the others empty, seat 0 red.
 QString Section(int hand, const QStringList& list0, const QStringList& list5) {
   QString s = QStringLiteral("[juNum:%1]\n").arg(hand);
-  s += QStringLiteral("name( 0 )=东家\nPicIndex( 0 )=0\nname( 1 )=南风\nPicIndex( 1 )=3\n"
-                      "name( 2 )=West\nPicIndex( 2 )=6\nname( 3 )=北斗\nPicIndex( 3 )=9\n");
+  s += QStringLiteral(
+      "name( 0 )=东家\nPicIndex( 0 )=0\nname( 1 )=南风\nPicIndex( 1 )=3\n"
+      "name( 2 )=West\nPicIndex( 2 )=6\nname( 3 )=北斗\nPicIndex( 3 )=9\n");
   for (int k = 0; k < 8; ++k) {
     const QStringList rows = k == 0 ? list0 : k == 5 ? list5 : QStringList();
     s += QStringLiteral("count( %1 )=%2\n").arg(k).arg(rows.size());
-    for (int j = 0; j < rows.size(); ++j) s += QStringLiteral("count( %1 )( %2 )=%3\n").arg(k).arg(j).arg(rows[j]);
+    for (int j = 0; j < rows.size(); ++j)
+      s += QStringLiteral("count( %1 )( %2 )=%3\n").arg(k).arg(j).arg(rows[j]);
   }
-  s += QStringLiteral("count( 0 ) ForeColor=255\ncount( 1 ) ForeColor=8454143\n"
-                      "count( 2 ) ForeColor=8454143\ncount( 3 ) ForeColor=8454143\n");
+  s += QStringLiteral(
+      "count( 0 ) ForeColor=255\ncount( 1 ) ForeColor=8454143\n"
+      "count( 2 ) ForeColor=8454143\ncount( 3 ) ForeColor=8454143\n");
   return s;
 }
 
@@ -65,9 +68,11 @@ TEST_F(HandRecord, TwoHandsAndARewrittenOneMatchTheFileByteForByte) {
   Board(again, {});
   SaveHandRecord(1);
   QString want = Section(1, again, {});
-  want.replace(QStringLiteral("count( 0 )( 0 )=小计：30金币\n"),
-               QStringLiteral("count( 0 )( 0 )=小计：30金币\ncount( 0 )( 1 )=    indented\ncount( 0 )( 2 )=\n"));
-  want.replace(QStringLiteral("count( 5 )=0\n"), QStringLiteral("count( 5 )=0\ncount( 5 )( 0 )=最终分： -20金币\n"));
+  want.replace(
+      QStringLiteral("count( 0 )( 0 )=小计：30金币\n"),
+      QStringLiteral("count( 0 )( 0 )=小计：30金币\ncount( 0 )( 1 )=    indented\ncount( 0 )( 2 )=\n"));
+  want.replace(QStringLiteral("count( 5 )=0\n"),
+               QStringLiteral("count( 5 )=0\ncount( 5 )( 0 )=最终分： -20金币\n"));
   EXPECT_EQ(FileBytes(), Gbk(want + Section(2, second, {})));
 }
 
@@ -81,11 +86,12 @@ TEST_F(HandRecord, ANicknameLosesItsControlCharacters) {
 }
 
 TEST_F(HandRecord, LoadingBringsTheBoardBack) {
-  WriteFile(QStringLiteral("[juNum:4]\nname( 0 )=甲\nPicIndex( 0 )=5\nname( 1 )=乙\nPicIndex( 1 )=\n"
-                           "count( 0 )=3\ncount( 0 )( 0 )=    四个空格\ncount( 0 )( 1 )=   \n"
-                           "count( 1 )=0\ncount( 2 )=1\ncount( 2 )( 0 )=行\n"
-                           "count( 4 )=1\ncount( 4 )( 0 )=不读\n"
-                           "count( 0 ) ForeColor=255\n"));
+  WriteFile(
+      QStringLiteral("[juNum:4]\nname( 0 )=甲\nPicIndex( 0 )=5\nname( 1 )=乙\nPicIndex( 1 )=\n"
+                     "count( 0 )=3\ncount( 0 )( 0 )=    四个空格\ncount( 0 )( 1 )=   \n"
+                     "count( 1 )=0\ncount( 2 )=1\ncount( 2 )( 0 )=行\n"
+                     "count( 4 )=1\ncount( 4 )( 0 )=不读\n"
+                     "count( 0 ) ForeColor=255\n"));
   Score->Tou[1].SetPicture(QImage(4, 4, QImage::Format_RGB32), 999);
   Score->ID[3].SetCaption(QStringLiteral("旧"));
   for (int j = 0; j < 5; ++j) Score->State[1].AddItem(QStringLiteral("old"));
@@ -112,13 +118,15 @@ TEST_F(HandRecord, DamagedValuesReadAsMissing) {
     const char* count;
     const char* avatar;
     const char* colour;
-  } cases[] = {{"-1", "20", "red"}, {"99999999999", "x", "-5"}, {"abc", "-1", "99999999999"}, {"201", "", ""}};
+  } cases[] = {
+      {"-1", "20", "red"}, {"99999999999", "x", "-5"}, {"abc", "-1", "99999999999"}, {"201", "", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
-    WriteFile(QStringLiteral("[juNum:1]\nPicIndex( 0 )=%1\ncount( 0 )=2\ncount( 1 )=%2\n"
-                             "count( 2 )=0\ncount( 3 )=0\ncount( 4 )=0\ncount( 5 )=0\ncount( 6 )=0\ncount( 7 )=0\n"
-                             "count( 0 ) ForeColor=%3\n")
-                  .arg(QString::fromUtf8(c.avatar), QString::fromUtf8(c.count), QString::fromUtf8(c.colour)));
+    WriteFile(
+        QStringLiteral("[juNum:1]\nPicIndex( 0 )=%1\ncount( 0 )=2\ncount( 1 )=%2\n"
+                       "count( 2 )=0\ncount( 3 )=0\ncount( 4 )=0\ncount( 5 )=0\ncount( 6 )=0\ncount( 7 )=0\n"
+                       "count( 0 ) ForeColor=%3\n")
+            .arg(QString::fromUtf8(c.avatar), QString::fromUtf8(c.count), QString::fromUtf8(c.colour)));
     Score->Tou[0].SetPicture(QImage(4, 4, QImage::Format_RGB32), 999);
     Score->State[1].Clear();
     Score->State[1].AddItem(QStringLiteral("kept"));
@@ -128,9 +136,10 @@ TEST_F(HandRecord, DamagedValuesReadAsMissing) {
     EXPECT_EQ(Rows(Score->State[1]), QStringList{"kept"});
   }
   // A colour stored correctly is taken; a bad one (after a full read) is not.
-  WriteFile(QStringLiteral("[juNum:1]\ncount( 0 )=0\ncount( 1 )=0\ncount( 2 )=0\ncount( 3 )=0\ncount( 4 )=0\n"
-                           "count( 5 )=0\ncount( 6 )=0\ncount( 7 )=0\ncount( 0 ) ForeColor=255\n"
-                           "count( 1 ) ForeColor=x\n"));
+  WriteFile(
+      QStringLiteral("[juNum:1]\ncount( 0 )=0\ncount( 1 )=0\ncount( 2 )=0\ncount( 3 )=0\ncount( 4 )=0\n"
+                     "count( 5 )=0\ncount( 6 )=0\ncount( 7 )=0\ncount( 0 ) ForeColor=255\n"
+                     "count( 1 ) ForeColor=x\n"));
   LoadHandRecord(1);
   EXPECT_EQ(Score->ID[0].ForeColor(), 255u);
   EXPECT_EQ(Score->ID[1].ForeColor(), 0x80FFFFu);
@@ -147,8 +156,9 @@ TEST_F(HandRecord, HandZeroAndAMissingFileLeaveTheBoard) {
 }
 
 TEST_F(HandRecord, ReplayingFewerOrMoreRowsFitsTheLists) {
-  WriteFile(QStringLiteral("[juNum:1]\ncount( 0 )=1\ncount( 0 )( 0 )=a\n"
-                           "[juNum:2]\ncount( 0 )=3\ncount( 0 )( 0 )=a\ncount( 0 )( 1 )=b\ncount( 0 )( 2 )=c\n"));
+  WriteFile(
+      QStringLiteral("[juNum:1]\ncount( 0 )=1\ncount( 0 )( 0 )=a\n"
+                     "[juNum:2]\ncount( 0 )=3\ncount( 0 )( 0 )=a\ncount( 0 )( 1 )=b\ncount( 0 )( 2 )=c\n"));
   for (int j = 0; j < 4; ++j) Score->State[0].AddItem(QStringLiteral("x"));
   LoadHandRecord(1);
   EXPECT_EQ(Rows(Score->State[0]), QStringList{"a"});

@@ -187,7 +187,7 @@ TEST_F(ScoreLines, LevelTitles) {
   const struct {
     int level;
     const char* want;
-  } cases[] = {{1, "第一级"},     {7, "第七级"},     {10, "第十级"},     {11, "第十一级"}, {19, "第十九级"},
+  } cases[] = {{1, "第一级"},    {7, "第七级"},      {10, "第十级"},     {11, "第十一级"}, {19, "第十九级"},
                {20, "第二十级"}, {21, "第二十一级"}, {39, "第三十九级"}, {40, "第四十级"}, {0, ""},
                {41, ""}};
   for (const auto& c : cases) EXPECT_EQ(LevelTitle(c.level), QString::fromUtf8(c.want)) << c.level;

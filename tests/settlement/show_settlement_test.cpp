@@ -145,8 +145,8 @@ TEST_F(Settlement, TheDealStartsTheCountAgain) {
 
 TEST_F(Settlement, OddFramesKeepTheRestOfTheDisplay) {
   auto hand = Hand();
-  hand[2].cardsLeft = 40;     // past a hand: its face-up steps are skipped
-  hand[1].specialHand = 3;    // unknown: no animation, the pause stays
+  hand[2].cardsLeft = 40;   // past a hand: its face-up steps are skipped
+  hand[1].specialHand = 3;  // unknown: no animation, the pause stays
   hand[1].tianDe = hand[1].yiZhiHua = 0;
   g_atSeatHand[2].cardCount = 4;
   bool shown = true;
