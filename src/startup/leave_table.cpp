@@ -14,6 +14,8 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
+#include "startup/reconnect.h"
+#include "startup/socks5.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -74,6 +76,7 @@ void CloseSpeakBoxes() {
 
 void SendLeaveTable() {
   const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
+  StopReconnectDriver();
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
@@ -91,6 +94,8 @@ void SendLeaveTable() {
 
 void TearDownTable() {
   auto& form = *MainForm;
+  StopReconnectDriver();
+  CancelProxyHandshake();
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();
@@ -151,6 +156,8 @@ void TearDownTable() {
 
 void DisconnectAndReset() {
   auto& form = *MainForm;
+  StopReconnectDriver();
+  CancelProxyHandshake();
   form.TimerBong.SetEnabled(false);
   g_bTableClosed = true;
   g_abAnNiuLocked[2] = false;
