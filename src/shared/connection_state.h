@@ -25,6 +25,10 @@ struct ConnectionState {
   uint8_t byLastPlayRoundState = 0;   // byte 13 of the last play relay (message 6), for the all-wild rule
   int16_t nReconnectTries = 0;        // reconnect attempts since the driver started, 0..21
   int16_t nReconnectCountdown = 0;    // the driver's countdown before its first attempt
+  // Advanced by every tear-down of the table: a procedure that waits (the
+  // deal's flights, a message handler) compares it after the wait to learn
+  // that the table it was showing is gone.
+  uint32_t nTableGeneration = 0;
 };
 extern ConnectionState g_connectionState;
 
@@ -44,5 +48,6 @@ inline MessageFrame& g_abyDispatchFrame = g_connectionState.abyDispatchFrame;
 inline uint8_t& g_byLastPlayRoundState = g_connectionState.byLastPlayRoundState;
 inline int16_t& g_nReconnectTries = g_connectionState.nReconnectTries;
 inline int16_t& g_nReconnectCountdown = g_connectionState.nReconnectCountdown;
+inline uint32_t& g_nTableGeneration = g_connectionState.nTableGeneration;
 
 }  // namespace shared

@@ -96,6 +96,7 @@ void TearDownTable() {
   auto& form = *MainForm;
   StopReconnectDriver();
   CancelProxyHandshake();
+  ++g_nTableGeneration;  // a deal or handler waiting inside finds its table gone
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();
