@@ -1,8 +1,8 @@
 #include "startup/socks5.h"
 
 #include <QStringList>
-#include <initializer_list>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/guard.h"

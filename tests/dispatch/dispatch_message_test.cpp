@@ -4,8 +4,8 @@
 
 #include "platform/guard.h"
 #include "shared/messages.h"
-#include "support/frame_builder.h"
 #include "startup/client_test.h"
+#include "support/frame_builder.h"
 #include "support/table_test.h"
 
 using namespace dispatch;

@@ -51,7 +51,8 @@ class ProxyEndToEnd : public ::testing::Test {
 TEST_F(ProxyEndToEnd, LogsInThroughTheProxy) {
   client.Start(CommandLine(proxy.Port(), QStringLiteral("pa55")));
   ASSERT_TRUE(WaitFor([&] { return server.FirstFrame(MsgLogin) != nullptr; }));
-  EXPECT_EQ(*server.FirstFrame(MsgLogin), BuildLogin({.account = "zhang", .loginKey = "s3cret", .dialectCode = 10}));
+  EXPECT_EQ(*server.FirstFrame(MsgLogin),
+            BuildLogin({.account = "zhang", .loginKey = "s3cret", .dialectCode = 10}));
   ASSERT_EQ(proxy.connectRequests.size(), 1u);
   const QByteArray target = proxy.connectRequests[0];
   EXPECT_EQ(target.left(8), QByteArray::fromRawData("\x05\x01\x00\x01\x7f\x00\x00\x01", 8));
@@ -115,6 +116,7 @@ TEST(ReconnectEndToEnd, ADroppedConnectionMidHandIsTakenUpAgain) {
   EXPECT_EQ(server.connections, 2);
   // It carries on: the keep-alive reaches the server on the new connection.
   const size_t before = server.received.size();
-  ASSERT_TRUE(waitFor([&] { return server.received.size() > before && server.received.back().MsgNo() == MsgKeepAlive; }));
+  ASSERT_TRUE(waitFor(
+      [&] { return server.received.size() > before && server.received.back().MsgNo() == MsgKeepAlive; }));
   EXPECT_TRUE(client.Running());
 }

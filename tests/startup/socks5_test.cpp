@@ -101,8 +101,8 @@ TEST_F(Socks5Test, RepliesTakeTheirRoadByTheirFirstTwoBytes) {
     EXPECT_TRUE(g_bLoginSent);
     EXPECT_TRUE(g_vSessionUp);
     for (const QByteArray& reply : c.replies) socket->Deliver(reply);
-    const std::vector<QByteArray> requests(socket->writes.begin(),
-                                           socket->writes.begin() + std::min(socket->writes.size(), c.writes.size()));
+    const std::vector<QByteArray> requests(
+        socket->writes.begin(), socket->writes.begin() + std::min(socket->writes.size(), c.writes.size()));
     EXPECT_EQ(requests, c.writes);
     if (c.failure.isEmpty()) {
       EXPECT_TRUE(host.messageBoxes.empty());
@@ -130,7 +130,8 @@ TEST_F(Socks5Test, TheLoginFollowsWithItsDialectBytesAndBytesAfterTheReplyAreThe
   tail.append(reinterpret_cast<const char*>(first.data()), 100);
   socket->Deliver(tail);
   ASSERT_TRUE(LoginSent());
-  const MessageFrame login = MessageFrame::FromBytes(reinterpret_cast<const uint8_t*>(socket->writes.back().data()));
+  const MessageFrame login =
+      MessageFrame::FromBytes(reinterpret_cast<const uint8_t*>(socket->writes.back().data()));
   EXPECT_EQ(login.MsgNo(), MsgLogin);
   EXPECT_EQ(login.U32BE(wire::login::kDialectCode), 10u);  // as the direct road fills it
   socket->Deliver(QByteArray(reinterpret_cast<const char*>(first.data()) + 100, kFrameSize - 100));
@@ -241,8 +242,10 @@ TEST_F(Socks5Test, ANewerAttemptInsideTheWaitSupersedesTheOlder) {
 }
 
 TEST_F(Socks5Test, TheConnectRequestCarriesTheServersIPv4AddressAndPort) {
-  EXPECT_EQ(BuildProxyConnectRequest(QStringLiteral("192.168.0.77"), 8080), Bytes({5, 1, 0, 1, 192, 168, 0, 77, 31, 144}));
-  EXPECT_EQ(BuildProxyConnectRequest(QStringLiteral("1.2.3.4"), 443), Bytes({5, 1, 0, 1, 1, 2, 3, 4, 1, 187}));
+  EXPECT_EQ(BuildProxyConnectRequest(QStringLiteral("192.168.0.77"), 8080),
+            Bytes({5, 1, 0, 1, 192, 168, 0, 77, 31, 144}));
+  EXPECT_EQ(BuildProxyConnectRequest(QStringLiteral("1.2.3.4"), 443),
+            Bytes({5, 1, 0, 1, 1, 2, 3, 4, 1, 187}));
   g_tProxyCredentials = {QStringLiteral("abc"), QString(), 3, 0};
   ConnectToProxy();
   socket->Deliver(Bytes({5, 2}));

@@ -54,7 +54,8 @@ void Socks5StandIn::Serve(QTcpSocket* client) {
       if (s.in.size() < 3 + userLength) return;
       const int passwordLength = static_cast<uint8_t>(s.in[2 + userLength]);
       if (s.in.size() < 3 + userLength + passwordLength) return;
-      const bool ok = s.in.mid(2, userLength) == m_user && s.in.mid(3 + userLength, passwordLength) == m_password;
+      const bool ok =
+          s.in.mid(2, userLength) == m_user && s.in.mid(3 + userLength, passwordLength) == m_password;
       client->write(QByteArray(1, '\x01') + QByteArray(1, ok ? '\x00' : '\x01'));
       if (!ok) {
         ++refusedLogins;
@@ -79,7 +80,8 @@ void Socks5StandIn::Serve(QTcpSocket* client) {
       });
       QObject::connect(s.target, &QTcpSocket::readyRead, client,
                        [client, session] { client->write(session->target->readAll()); });
-      QObject::connect(s.target, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+      QObject::connect(s.target, &QTcpSocket::disconnected, client,
+                       [client] { client->disconnectFromHost(); });
       s.target->connectToHost(QHostAddress(ip), port);
     }
   });
