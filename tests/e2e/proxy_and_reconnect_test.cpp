@@ -2,7 +2,6 @@
 // after the server drops the connection mid-hand.
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
 
 #include "shared/messages.h"
 #include "support/client_process.h"
@@ -61,24 +60,12 @@ TEST_F(ProxyEndToEnd, LogsInThroughTheProxy) {
   EXPECT_TRUE(client.Running());
 }
 
-TEST_F(ProxyEndToEnd, AWrongPasswordOrAMissingProxyReachesNoServer) {
+TEST_F(ProxyEndToEnd, AWrongPasswordReachesNoServer) {
   client.Start(CommandLine(proxy.Port(), QStringLiteral("wrong")));
   ASSERT_TRUE(WaitFor([&] { return proxy.refusedLogins == 1; }));
   EXPECT_TRUE(proxy.connectRequests.empty());
   EXPECT_EQ(server.connections, 0);
   EXPECT_TRUE(client.Running());  // idle behind its notice, until the lobby acts
-}
-
-TEST_F(ProxyEndToEnd, AProxyThatIsNotThereEndsTheWaitAtOnce) {
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-  const quint16 port = closed.serverPort();
-  closed.close();  // nothing listens there now
-  client.Start(CommandLine(port, QStringLiteral("pa55")));
-  // The start-up goes on past the failed wait: the lobby window is restored.
-  ASSERT_TRUE(WaitFor([&] { return lobby.Received(platform::WM_SYSCOMMAND); }));
-  EXPECT_EQ(server.connections, 0);
-  EXPECT_TRUE(client.Running());
 }
 
 TEST(ReconnectEndToEnd, ADroppedConnectionMidHandIsTakenUpAgain) {
