@@ -25,6 +25,7 @@
 #include "startup/login_frame.h"
 #include "startup/pump.h"
 #include "startup/receive_ring.h"
+#include "startup/reconnect.h"
 #include "startup/socks5.h"
 #include "startup/table_clocks.h"
 #include "table_view/table_timers.h"
@@ -182,6 +183,7 @@ void CreateWindows() {
   chat::CreateTalkWindow();
   if (!frmExit) frmExit = new ExitDialog;
   if (!frmOtherExit) frmOtherExit = new NoticeDialog;
+  if (!frmReconnect) new ReconnectWindow;
   InstallHandlers();
 }
 
@@ -192,12 +194,14 @@ void InstallHandlers() {
   form.TimerKeepAlive.OnTimer = TimerKeepAlive_Timer;
   form.Winsock1->DataArrival = Winsock1_DataArrival;
   form.Winsock1->Closed = Winsock1_Close;
+  form.Winsock1->Error = Winsock1_Error;
   form.Unload = Form_Unload;
   form.neighbours.HideTalk = [] { chat::Talk->hide(); };
   form.neighbours.HideInformation = [] {
     if (settlement::Information->isVisible()) settlement::Information->hide();
   };
   leaveHooks.SendLeaveTable = SendLeaveTable;
+  leaveHooks.DisconnectAndReset = DisconnectAndReset;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
   form.AnNiu.Click = turn::AnNiu_Click;
@@ -235,6 +239,11 @@ bool Is_File_Exist(const QString& path, const QString& fileName) {
 
 void Winsock1_DataArrival(int) { AppendReceivedBytes(MainForm->Winsock1->GetData()); }
 
-void Winsock1_Close() { MainForm->Winsock1->Close(); }
+void Winsock1_Close() {
+  MainForm->Winsock1->Close();
+  ProxyConnectionLost();  // a close during the handshake is its failure
+}
+
+void Winsock1_Error(int, const QString&) { ProxyConnectionLost(); }
 
 }  // namespace startup

@@ -4,6 +4,7 @@
 
 #include "platform/guard.h"
 #include "shared/messages.h"
+#include "startup/client_test.h"
 #include "support/frame_builder.h"
 #include "support/table_test.h"
 
@@ -12,7 +13,8 @@ using namespace shared;
 using testsupport::FrameBuilder;
 
 namespace {
-class DispatchTest : public testsupport::TableTest {};
+// The branches work on the table window (the reconnect reply writes its lines).
+class DispatchTest : public testsupport::ClientTest {};
 }  // namespace
 
 TEST(BranchOf, FollowsTheCatalogue) {
