@@ -9,17 +9,18 @@
 namespace shared {
 
 struct FlowState {
-  bool vTurnClockOn = false;            // the turn clock runs
-  bool vWaitClockOn = false;            // the bid and ready clock runs
-  bool bMyBid = false;                  // the bid and ready clock is the own bid
-  bool bTimeLimit = false;              // turns are timed (set by every login reply)
-  int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
-  bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
-  bool bChatAllowed = false;            // the chat rate limit lets the next line out
-  int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
-  QString sChatPrefix;                  // the private-chat prefix in the chat entry
-  bool bChatHasFocus = false;           // the chat entry has the keyboard focus (chat)
-  std::array<int16_t, 2> anAltCKeys{};  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)
+  bool vTurnClockOn = false;   // the turn clock runs
+  bool vWaitClockOn = false;   // the bid and ready clock runs
+  bool bMyBid = false;         // the bid and ready clock is the own bid
+  bool bTimeLimit = false;     // turns are timed (set by every login reply)
+  int16_t nTimeoutLimit = 0;   // own expiries in a row that press the boss key; 0 never
+  bool bDealHandled = false;   // this hand's deal was taken; the next one is ignored
+  bool bChatAllowed = false;   // the chat rate limit lets the next line out
+  int16_t nChatTarget = 0;     // relative seat of a private chat; 0 public
+  QString sChatPrefix;         // the private-chat prefix in the chat entry
+  bool bChatHasFocus = false;  // the chat entry has the keyboard focus (chat)
+  std::array<int16_t, 2>
+      anAltCKeys{};  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)
   std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
 
   // The seat-change banner.

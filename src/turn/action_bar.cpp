@@ -12,11 +12,11 @@
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
 #include "table_view/table_reset.h"
-#include "table_view/intervals.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
 #include "turn/keyboard.h"
 #include "turn/turn_hooks.h"
 
@@ -45,7 +45,6 @@ enum : int16_t {
 
 constexpr int16_t kBankStateClosed = 2;
 constexpr double kSettingsLiftTwips = 1700;
-constexpr int kShuffleIntervalMs = table_view::kShuffleIntervalMs;
 
 double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
 
@@ -90,8 +89,8 @@ void ToggleSettings() {
   }
   const auto& pic = MainForm->Pic1;
   const double left = Px(MainForm->Left()) + pic.Left() + pic.Width() - vosSet->width();
-  const double top = Px(MainForm->Top()) + pic.Top() + pic.Height() - vosSet->height() -
-                     Px(kSettingsLiftTwips * g_fScaleX);
+  const double top =
+      Px(MainForm->Top()) + pic.Top() + pic.Height() - vosSet->height() - Px(kSettingsLiftTwips * g_fScaleX);
   vosSet->move(qRound(left), qRound(top));
   vosSet->show();
   vosSet->raise();
@@ -114,7 +113,7 @@ void StartSeatChangeBanner() {
   f.ImgShuffle.ZOrder(0);
   f.LblShuffle.SetVisible(true);
   f.LblShuffle.ZOrder(0);
-  f.TimerShuffle.SetInterval(kShuffleIntervalMs);
+  f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
   f.TimerShuffle.SetEnabled(true);
   f.WebBrowser2.Navigate(g_sShuffleAdUrl);
   f.WebBrowser2.ZOrder(0);
@@ -128,7 +127,8 @@ void MarkReady() {
   auto& f = *MainForm;
   g_bShowStartButton = false;
   if (g_abAnNiuLocked[2]) return;
-  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 6), QStringLiteral("GIF"), f.AnNiu[2]);
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 6), QStringLiteral("GIF"),
+                                    f.AnNiu[2]);
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   g_vWaitClockOn = false;

@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 constexpr int kHoverLiftPx = 5;
-constexpr int kEdgeStripPx = 3;     // the lifted card's left edge is left alone this near
-constexpr int kBottomStripPx = 6;   // the lowest pixels of a card start no lift
+constexpr int kEdgeStripPx = 3;    // the lifted card's left edge is left alone this near
+constexpr int kBottomStripPx = 6;  // the lowest pixels of a card start no lift
 
 void RightClickPlay() {
   if (!g_bLoggedIn) return;

@@ -2,6 +2,7 @@
 
 #include "platform/wait.h"
 #include "rules/can_beat.h"
+#include "rules/reading_tables.h"
 #include "services/net_rings.h"
 #include "settlement/record_windows.h"
 #include "shared/table_state.h"
@@ -54,7 +55,8 @@ void EndOwnPreviousTrickView() {
 
 void CurrentTrickBecomesPrevious() {
   g_anPrevTableCards.Count(0) = g_anTableCards.Count(0);
-  for (int j = 0; j < g_anTableCards.Entries(0); ++j) g_anPrevTableCards.Entry(0, j) = g_anTableCards.Entry(0, j);
+  for (int j = 0; j < g_anTableCards.Entries(0); ++j)
+    g_anPrevTableCards.Entry(0, j) = g_anTableCards.Entry(0, j);
 }
 
 void FrameWildCards(const Selection& selection, const Placement& placement) {
@@ -119,9 +121,9 @@ void PlayChosenReading(int16_t index) {
   const PlayReading& reading = g_anReadings[index];
   const int16_t type = reading.ComboType();
   const auto ranks = rules::CardRows(reading, n);
-  if (n == 0 || (g_vLastPlayType != 0 &&
-                 !rules::CanBeat(ranks, static_cast<int16_t>(n), type, g_anLastPlayCards, g_nLastPlayCount,
-                                 g_vLastPlayType))) {
+  if (n == 0 ||
+      (g_vLastPlayType != 0 && !rules::CanBeat(ranks, static_cast<int16_t>(n), type, g_anLastPlayCards,
+                                               g_nLastPlayCount, g_vLastPlayType))) {
     ShowChuPai();
     return;
   }

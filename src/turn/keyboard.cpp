@@ -99,8 +99,10 @@ void ShowTalkOverTable() {
   chat::TalkWindow* talk = chat::Talk;
   if (!talk) return;
   const auto& pic = MainForm->Pic1;
-  const double left = MainForm->Left() / table_window::kTwipsPerPixel + pic.Left() + kTalkLeftShare * pic.Width();
-  const double top = MainForm->Top() / table_window::kTwipsPerPixel + pic.Top() + kTalkTopShare * pic.Height();
+  const double left =
+      MainForm->Left() / table_window::kTwipsPerPixel + pic.Left() + kTalkLeftShare * pic.Width();
+  const double top =
+      MainForm->Top() / table_window::kTwipsPerPixel + pic.Top() + kTalkTopShare * pic.Height();
   talk->move(qRound(left), qRound(top));
   talk->show();
   talk->raise();
@@ -131,7 +133,8 @@ void Chat_KeyDown(int16_t& keyCode, int16_t) {
 }
 
 void Form_KeyDown(int16_t& keyCode, int16_t) {
-  if (keyCode == kKeyF1 || (keyCode > kKeyF1 && keyCode <= kKeyF6 && !g_bChatHasFocus)) PassKeyToPlugIn(keyCode);
+  if (keyCode == kKeyF1 || (keyCode > kKeyF1 && keyCode <= kKeyF6 && !g_bChatHasFocus))
+    PassKeyToPlugIn(keyCode);
   if (keyCode != kKeyF1) return;
   g_bFastTurn = true;
   g_nCountdownReset = 0;

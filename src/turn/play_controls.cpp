@@ -8,9 +8,9 @@
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
 #include "table_view/hand_sort.h"
-#include "table_view/intervals.h"
 #include "table_window/main_form.h"
 #include "table_window/sound_playback.h"
+#include "table_window/timer_intervals.h"
 #include "turn/compose_play.h"
 #include "turn/illegal_play_notice.h"
 #include "turn/own_hand.h"
@@ -129,7 +129,7 @@ void ShowPreviousTrick() {
   }
   for (int i = 0; i <= 2; ++i)
     if (MainForm->Operation[i].Visible()) MainForm->Operation[i].ZOrder(0);
-  MainForm->Timerformer.SetInterval(table_view::kPrevTrickViewMs);
+  MainForm->Timerformer.SetInterval(table_window::kTimerformerIntervalMs);
   MainForm->Timerformer.SetEnabled(true);
 }
 

@@ -25,7 +25,7 @@ const QString kPreviousPage = QStringLiteral("上一页");
 constexpr int16_t kNextGif = 890, kNextHoverGif = 891, kCancelGif = 892, kCancelHoverGif = 893;
 constexpr int16_t kPreviousGif = 894, kPreviousHoverGif = 895;
 
-constexpr QSize kFullSize(277, 199);    // 4155 x 2985 twips
+constexpr QSize kFullSize(277, 199);     // 4155 x 2985 twips
 constexpr QSize kReducedSize(216, 155);  // 3240 x 2325 twips
 constexpr double kRowStep = 1.2;         // rows of labels, in label heights
 constexpr uint32_t kGreyBgr = 0x808080, kWhiteBgr = 0xFFFFFF;
@@ -44,7 +44,13 @@ void ShowLabels(ReadingChooserWindow& w, int from, int to, bool on) {
 }  // namespace
 
 ReadingChooserWindow::ReadingChooserWindow()
-    : QWidget(nullptr), Background(this), Pic1(this), imgnext(this), imgCancel(this), lbNext(this), lbCancel(this) {
+    : QWidget(nullptr),
+      Background(this),
+      Pic1(this),
+      imgnext(this),
+      imgCancel(this),
+      lbNext(this),
+      lbCancel(this) {
   // A window of its own, kept in front of the table window: the table is
   // disabled while the chooser is open, and a child window would be too.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -111,7 +117,8 @@ void ReadingChooserWindow::Form_Load() {
   }
   if (MainForm) {
     winId();
-    if (windowHandle() && MainForm->windowHandle()) windowHandle()->setTransientParent(MainForm->windowHandle());
+    if (windowHandle() && MainForm->windowHandle())
+      windowHandle()->setTransientParent(MainForm->windowHandle());
     services::CentreOverTable(this);
   }
   for (int k = 1; k < kChooserLabels; ++k) {
