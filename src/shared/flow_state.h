@@ -22,6 +22,8 @@ struct FlowState {
   bool bChatAllowed = false;            // the chat rate limit lets the next line out
   int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
   QString sChatPrefix;                  // the private-chat prefix in the chat entry
+  bool bChatHasFocus = false;           // the chat entry has the keyboard focus (chat)
+  std::array<int16_t, 2> anAltCKeys{};  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)
   std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
 
   // The seat-change banner.
@@ -57,6 +59,8 @@ inline bool& g_bDealHandled = g_flowState.bDealHandled;
 inline bool& g_bChatAllowed = g_flowState.bChatAllowed;
 inline int16_t& g_nChatTarget = g_flowState.nChatTarget;
 inline QString& g_sChatPrefix = g_flowState.sChatPrefix;
+inline bool& g_bChatHasFocus = g_flowState.bChatHasFocus;
+inline std::array<int16_t, 2>& g_anAltCKeys = g_flowState.anAltCKeys;
 inline std::array<double, 4>& g_adHeroTotal = g_flowState.adHeroTotal;
 inline bool& g_bSeatChangeRequested = g_flowState.bSeatChangeRequested;
 inline bool& g_bShufflePending = g_flowState.bShufflePending;

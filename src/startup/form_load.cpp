@@ -37,7 +37,8 @@
 #include "table_window/table_layout.h"
 #include "table_window/timer_intervals.h"
 #include "table_window/window_size.h"
-#include "turn/action_bar.h"
+#include "turn/turn_handlers.h"
+#include "turn/turn_hooks.h"
 
 namespace startup {
 
@@ -204,7 +205,8 @@ void InstallHandlers() {
   leaveHooks.DisconnectAndReset = DisconnectAndReset;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
-  form.AnNiu.Click = turn::AnNiu_Click;
+  turn::InstallTurnHandlers();
+  turn::turnHooks.TearDownTable = TearDownTable;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {
     for (int seat = 0; seat < kSeatCount; ++seat) settlement::Hero->sunScore[seat].SetCaption(QString());
