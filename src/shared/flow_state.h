@@ -15,6 +15,7 @@ struct FlowState {
   bool bTimeLimit = false;              // turns are timed (set by every login reply)
   int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
   bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
+  bool bLandlordTaken = false;          // this hand's landlord got the bottom cards (dispatcher)
   bool bChatAllowed = false;            // the chat rate limit lets the next line out
   int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
   QString sChatPrefix;                  // the private-chat prefix in the chat entry
@@ -31,6 +32,12 @@ struct FlowState {
 
   int16_t nItemDllState = 0;      // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
   int32_t nWealthMultiplier = 0;  // the table's wealth doubling; 0 off (dispatcher)
+  QString sWealthText;             // the hand's wealth multiplier as the deal found it; "1" off
+  bool bItemExitDeferred = false;  // the plug-in's shutdown was due while it settled; nothing reads it
+
+  // When each clock last stepped [s since midnight] (the clocks).
+  double vTurnClockLast = 0;
+  double vWaitClockLast = 0;
 };
 extern FlowState g_flowState;
 
@@ -40,6 +47,7 @@ inline bool& g_bMyBid = g_flowState.bMyBid;
 inline bool& g_bTimeLimit = g_flowState.bTimeLimit;
 inline int16_t& g_nTimeoutLimit = g_flowState.nTimeoutLimit;
 inline bool& g_bDealHandled = g_flowState.bDealHandled;
+inline bool& g_bLandlordTaken = g_flowState.bLandlordTaken;
 inline bool& g_bChatAllowed = g_flowState.bChatAllowed;
 inline int16_t& g_nChatTarget = g_flowState.nChatTarget;
 inline QString& g_sChatPrefix = g_flowState.sChatPrefix;
@@ -53,5 +61,9 @@ inline QString& g_sShuffleAdUrl = g_flowState.sShuffleAdUrl;
 inline std::array<QString, 3>& g_asSeatNames = g_flowState.asSeatNames;
 inline int16_t& g_nItemDllState = g_flowState.nItemDllState;
 inline int32_t& g_nWealthMultiplier = g_flowState.nWealthMultiplier;
+inline QString& g_sWealthText = g_flowState.sWealthText;
+inline bool& g_bItemExitDeferred = g_flowState.bItemExitDeferred;
+inline double& g_vTurnClockLast = g_flowState.vTurnClockLast;
+inline double& g_vWaitClockLast = g_flowState.vWaitClockLast;
 
 }  // namespace shared

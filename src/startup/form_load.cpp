@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "chat/talk_window.h"
+#include "dispatch/dispatch_hooks.h"
 #include "platform/host.h"
 #include "platform/lobby_link.h"
 #include "platform/winsock.h"
@@ -197,6 +198,12 @@ void InstallHandlers() {
   leaveHooks.SendLeaveTable = SendLeaveTable;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
+  dispatch::g_dispatchHooks.DisconnectAndReset = DisconnectAndReset;
+  dispatch::g_dispatchHooks.StopReconnectTimers = [] {
+    auto& f = *MainForm;
+    if (f.TimerReconnect.Enabled()) f.TimerReconnect.SetEnabled(false);
+    if (f.TimerCount.Enabled()) f.TimerCount.SetEnabled(false);
+  };
   form.AnNiu.Click = turn::AnNiu_Click;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {
