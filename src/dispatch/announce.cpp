@@ -45,7 +45,8 @@ void OnAnnounce(MessageFrame& frame) {
   const uint32_t generation = g_nTableGeneration;
   for (const Declaration& d : kDeclarations) {
     if (frame[d.flag] != 1) continue;
-    table_window::LoadGifResourceInto(f.Speak[r], table_window::g_asBonusBubbleGif[BonusEntry(d.group, r, blue)]);
+    table_window::LoadGifResourceInto(f.Speak[r],
+                                      table_window::g_asBonusBubbleGif[BonusEntry(d.group, r, blue)]);
     f.Speak[r].ZOrder(0);
     f.Speak[r].SetVisible(true);
     platform::WaitMilliseconds(kBubbleGapMs);

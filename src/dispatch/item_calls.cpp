@@ -8,7 +8,8 @@ void ShutdownProps(int16_t) {}
 void HideProps() {}
 void ClearUser(int16_t) {}
 void InitShowEnd() {}
-bool SetUserinfo(const QString&, const QString&, uint8_t, int16_t, bool, uint8_t, const QString&, const QString&) {
+bool SetUserinfo(const QString&, const QString&, uint8_t, int16_t, bool, uint8_t, const QString&,
+                 const QString&) {
   return true;
 }
 

@@ -67,7 +67,8 @@ void CentreOverTable(QWidget& window) {
   const auto& f = *MainForm;
   const double left = f.Left() + (f.Width() - window.width() * table_window::kTwipsPerPixel) / 2;
   const double top = f.Top() + (f.Height() - window.height() * table_window::kTwipsPerPixel) / 2;
-  window.move(static_cast<int>(left / table_window::kTwipsPerPixel), static_cast<int>(top / table_window::kTwipsPerPixel));
+  window.move(static_cast<int>(left / table_window::kTwipsPerPixel),
+              static_cast<int>(top / table_window::kTwipsPerPixel));
 }
 
 void ClearSeatRecord(int j) {
@@ -104,8 +105,9 @@ void OwnSeatLacksGold(const MessageFrame& frame) {
     settlement::Score->raise();
   }
   const bool changeRoom = (g_atSeatHand[0].seatBit & frame[field::kSeatChange]) != 0;
-  services::frmOtherExit->Label1.SetCaption(changeRoom ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
-                                                       : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
+  services::frmOtherExit->Label1.SetCaption(
+      changeRoom ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                 : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
   if (f.WindowState() != table_window::vbMinimized) services::ShowNoticeDialog();
   g_vSessionUp = false;
   g_vWatchTicks = 0;
@@ -134,7 +136,8 @@ void LackOfGold(const MessageFrame& frame) {
     if ((lacking & b) != b) continue;
     const int r = RelativeSeat(b, g_atSeatHand[0].seatBit);
     f.Sysmsg[0].Clear();
-    f.Sysmsg[0].AddItem(QStringLiteral("玩家") + g_atUserInfo[r].nickname + QStringLiteral("金币不够，退出游戏！"));
+    f.Sysmsg[0].AddItem(QStringLiteral("玩家") + g_atUserInfo[r].nickname +
+                        QStringLiteral("金币不够，退出游戏！"));
     g_bTableReset = false;
     g_bHandInProgress = false;
     if (r == 0) OwnSeatLacksGold(frame);

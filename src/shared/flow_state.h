@@ -30,8 +30,8 @@ struct FlowState {
   QString sShuffleAdUrl;  // the banner's page: the login reply's address + ".gamead"
   std::array<QString, 3> asSeatNames;
 
-  int16_t nItemDllState = 0;      // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
-  int32_t nWealthMultiplier = 0;  // the table's wealth doubling; 0 off (dispatcher)
+  int16_t nItemDllState = 0;       // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
+  int32_t nWealthMultiplier = 0;   // the table's wealth doubling; 0 off (dispatcher)
   QString sWealthText;             // the hand's wealth multiplier as the deal found it; "1" off
   bool bItemExitDeferred = false;  // the plug-in's shutdown was due while it settled; nothing reads it
 

@@ -52,7 +52,7 @@ struct NetState {
   bool bResultPending = false;
   bool bHoldItem129 = false, bHoldItem386 = false;
   MessageFrame abyHeldItem129, abyHeldItem386;
-  bool bScoreInfoPending = false;  // a result frame waits for the plug-in's road (dispatcher)
+  bool bScoreInfoPending = false;   // a result frame waits for the plug-in's road (dispatcher)
   MessageFrame abyLastResultFrame;  // the latest result frame (dispatcher)
 
   // Outgoing chat text of the next message-19 frame, and the raw-frame flag.

@@ -85,6 +85,7 @@ bool PlayLastCard(MessageFrame& frame) {
   card.SetTop(hand.anchorY);
   card.SetLeft(hand.anchorX - 45 * sx);
   table_view::DrawCardImage(0, slot.imageIndex, CardPictureIndex(slot.code));
+  card.SetVisible(true);
   card.ZOrder(0);
   g_anTableCards.Count(0) = 1;
   g_anTableCards.Entry(0, 0) = slot.imageIndex;

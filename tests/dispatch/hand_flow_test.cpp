@@ -93,7 +93,8 @@ TEST_F(HandFlowTest, BidBubblesAndButtons) {
     SCOPED_TRACE(c.name);
     table_view::ResetTableForNewHand();
     g_bBlueTable = c.blue;
-    DispatchMessage(BuildBidTurn({.seatBit = c.seatBit, .bidMade = c.bidMade, .bidLevel = c.level, .nextBidder = c.next}));
+    DispatchMessage(BuildBidTurn(
+        {.seatBit = c.seatBit, .bidMade = c.bidMade, .bidLevel = c.level, .nextBidder = c.next}));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(form->Speak[k].Visible(), k == c.bubbleSeat) << k;
     if (c.bubbleSeat > 0) {
       EXPECT_EQ(form->Speak[c.bubbleSeat].PictureResource(), c.gif);
@@ -170,7 +171,8 @@ TEST_F(HandFlowTest, LeavingDuringAnAnnouncementShowsNoFurtherBubble) {
 
 TEST_F(HandFlowTest, TheOwnLandlordTakesTheBottomOnce) {
   Deal();
-  const std::array<CardCode, 2> bottom{MakeCardCode(9, kHearts, false, 0, 40), MakeCardCode(4, kClubs, false, 0, 41)};
+  const std::array<CardCode, 2> bottom{MakeCardCode(9, kHearts, false, 0, 40),
+                                       MakeCardCode(4, kClubs, false, 0, 41)};
   DispatchMessage(BuildLandlord(1, bottom));
   EXPECT_EQ(g_atSeatHand[0].cardCount, 15);
   EXPECT_TRUE(g_atSeatHand[0].landlord);
@@ -228,13 +230,15 @@ TEST_F(HandFlowTest, TheOwnTurnOpensWithItsButtonsAndClock) {
     bool fast;
     int16_t want;
     bool leading;
-  } cases[] = {{0, 0, false, 12, false}, {0, 1, false, 12, false}, {1, 30, false, 30, true}, {0, 30, true, 1, false}};
+  } cases[] = {
+      {0, 0, false, 12, false}, {0, 1, false, 12, false}, {1, 30, false, 30, true}, {0, 30, true, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     for (int k = 0; k <= 2; ++k) form->Operation[k].SetVisible(false);
     g_bFastTurn = c.fast;
     g_vLastPlayType = ComboPair;
-    DispatchMessage(BuildPlayed({.seatBit = 8, .nextSeat = 1, .roundState = c.roundState, .turnSeconds = c.seconds}));
+    DispatchMessage(
+        BuildPlayed({.seatBit = 8, .nextSeat = 1, .roundState = c.roundState, .turnSeconds = c.seconds}));
     EXPECT_EQ(g_nCountdown, c.want);
     EXPECT_TRUE(g_bMyTurn && g_bOwnCountdown && g_bCanPlay && g_bTurnOpen && g_vTurnClockOn);
     EXPECT_EQ(form->Operation[2].Visible(), !c.leading);

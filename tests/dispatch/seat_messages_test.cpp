@@ -12,8 +12,12 @@ namespace {
 class SeatMessagesTest : public testsupport::HandTest {
  protected:
   static UserInfoFields User(uint8_t seatBit, const std::string& account) {
-    return {.receiverSeatBit = 1, .nickname = "nick" + account, .avatarCode = "m2", .gold = 100,
-            .account = account, .seatBit = seatBit};
+    return {.receiverSeatBit = 1,
+            .nickname = "nick" + account,
+            .avatarCode = "m2",
+            .gold = 100,
+            .account = account,
+            .seatBit = seatBit};
   }
   void SeatFour() {
     const char* accounts[] = {"own", "left", "top", "right"};
@@ -28,8 +32,8 @@ TEST_F(SeatMessagesTest, AvatarIndexes) {
     const char* code;
     int tier;
     int want;
-  } cases[] = {{"m1", 0, 0},  {"m10", 0, 9}, {"w10", 0, 19}, {"w11", 0, 10}, {"m12", 0, 0}, {"w0", 0, 9},
-               {"m0", 0, 0},  {"mx", 0, 0},  {"w1x", 0, 0},  {"m", 2, 2},    {"w", 1, 11}, {"m1234", 1, 1}};
+  } cases[] = {{"m1", 0, 0}, {"m10", 0, 9}, {"w10", 0, 19}, {"w11", 0, 10}, {"m12", 0, 0}, {"w0", 0, 9},
+               {"m0", 0, 0}, {"mx", 0, 0},  {"w1x", 0, 0},  {"m", 2, 2},    {"w", 1, 11},  {"m1234", 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(AvatarIndex(QString::fromLatin1(c.code), c.tier), c.want);
@@ -41,13 +45,14 @@ TEST_F(SeatMessagesTest, DialectFolders) {
     uint32_t code;
     const char* text;  // bytes 210..213
     const char* want;
-  } cases[] = {{0, "", "0010"},         {7, "", "0007"},          {999, "", "0999"},
-               {1234, "1234", "1234"},  {1234, "12a4", "0010"},   {1234, "12", "0010"},
-               {0x01000000, "1234", "0010"}};
+  } cases[] = {
+      {0, "", "0010"},        {7, "", "0007"},      {999, "", "0999"},           {1234, "1234", "1234"},
+      {1234, "12a4", "0010"}, {1234, "12", "0010"}, {0x01000000, "1234", "0010"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     MessageFrame frame = BuildUserInfo({.dialectCode = c.code});
-    for (size_t i = 0; c.text[i]; ++i) frame[wire::user_info::kDialectText + i] = static_cast<uint8_t>(c.text[i]);
+    for (size_t i = 0; c.text[i]; ++i)
+      frame[wire::user_info::kDialectText + i] = static_cast<uint8_t>(c.text[i]);
     EXPECT_EQ(DialectFolder(frame), QString::fromLatin1(c.want));
   }
 }
@@ -132,7 +137,7 @@ TEST_F(SeatMessagesTest, AQuitEmptiesTheSeatAndRestartsTheReadyPhase) {
   SeatFour();
   g_bTimeLimit = true;
   host.SetTimeOfDay(((9 * 60 + 5) * 60 + 7) * 1000);
-  DispatchMessage(BuildUserQuit({.account = "bop", .accountAdjust = 1, .readyCountdown = 1}));
+  DispatchMessage(BuildUserQuit({.account = "uop", .accountAdjust = 1, .readyCountdown = 1}));
   EXPECT_TRUE(g_atSeatHand[2].account.isEmpty());
   EXPECT_TRUE(g_atUserInfo[2].nickname.isEmpty());
   EXPECT_TRUE(form->Nid[2].Caption().isEmpty());
@@ -151,7 +156,8 @@ TEST_F(SeatMessagesTest, QuitAccountsThatMatchNoSeat) {
     const char* name;
     std::string account;
     uint8_t adjust;
-  } cases[] = {{"unknown", "nobody", 0}, {"adjusted below zero", std::string("\0eft", 4), 1},
+  } cases[] = {{"unknown", "nobody", 0},
+               {"adjusted below zero", std::string("\0eft", 4), 1},
                {"unadjusted", "meft", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,7 +244,8 @@ TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldLeavesTheTable) {
   DispatchMessage(BuildRoundStart({.status = 3, .seatBits = 1, .seatChange = 1}));
   EXPECT_EQ(calls, (std::vector<std::string>{"reconnect off", "disconnect", "leave"}));
   EXPECT_FALSE(g_vSessionUp);
-  EXPECT_EQ(services::frmOtherExit->Label1.Caption(), QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！"));
+  EXPECT_EQ(services::frmOtherExit->Label1.Caption(),
+            QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！"));
   EXPECT_TRUE(g_atSeatHand[1].account.isEmpty());
   g_dispatchHooks = {};
   services::leaveHooks = {};
