@@ -19,8 +19,6 @@ DispatchHooks g_dispatchHooks;
 
 namespace {
 
-constexpr size_t kRoundStateOffset = 13;
-
 void RunBranch(MessageFrame& frame) {
   switch (BranchOf(frame.MsgNo())) {
     case Branch::Deal:
@@ -97,7 +95,7 @@ void DispatchMessage(const MessageFrame& received) {
   MessageFrame frame = received;
   try {
     if (frame.MsgNo() != MsgReconnectReply) g_abyToken = {frame[kTokenOffset], frame[kTokenOffset + 1]};
-    if (frame.MsgNo() == MsgPlayed) g_byLastPlayRoundState = frame[kRoundStateOffset];
+    if (frame.MsgNo() == MsgPlayed) g_byLastPlayRoundState = frame[wire::played::kRoundState];
     RunBranch(frame);
   } catch (const std::exception& e) {
     qCWarning(lcDispatch, "run-time failure while handling %s", DescribeFrame(frame).c_str());
