@@ -1,8 +1,8 @@
 #include "table_view/shuffle_banner.h"
 
 #include "shared/table_state.h"
-#include "table_view/intervals.h"
 #include "table_window/main_form.h"
+#include "table_window/timer_intervals.h"
 
 namespace table_view {
 
@@ -15,7 +15,7 @@ void StartShuffleBanner() {
   f.ImgShuffle.ZOrder(0);
   f.LblShuffle.SetVisible(true);
   f.LblShuffle.ZOrder(0);
-  f.TimerShuffle.SetInterval(kShuffleIntervalMs);
+  f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
   f.TimerShuffle.SetEnabled(true);
   f.LblShuffle.SetCaption(g_asShuffleTexts[0]);
   g_bShuffleShown = true;
