@@ -19,6 +19,7 @@ struct FlowState {
   bool bTimeLimit = false;              // turns are timed (set by every login reply)
   int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
   bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
+  bool bLandlordTaken = false;          // this hand's landlord got the bottom cards (dispatcher)
   bool bChatAllowed = false;            // the chat rate limit lets the next line out
   int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
   QString sChatPrefix;                  // the private-chat prefix in the chat entry
@@ -46,6 +47,11 @@ struct FlowState {
   int16_t nSettleFrameCount = 0;
   bool bSettlementShowing = false;                  // the display of a hand runs
   std::vector<MessageFrame> abyKeptSettleFrames{};  // arrived during the display, for the next set
+  bool bItemExitDeferred = false;  // the plug-in's shutdown was due while it settled; nothing reads it
+
+  // When each clock last stepped [s since midnight] (the clocks).
+  double vTurnClockLast = 0;
+  double vWaitClockLast = 0;
 };
 extern FlowState g_flowState;
 
@@ -56,6 +62,7 @@ inline bool& g_bMyBid = g_flowState.bMyBid;
 inline bool& g_bTimeLimit = g_flowState.bTimeLimit;
 inline int16_t& g_nTimeoutLimit = g_flowState.nTimeoutLimit;
 inline bool& g_bDealHandled = g_flowState.bDealHandled;
+inline bool& g_bLandlordTaken = g_flowState.bLandlordTaken;
 inline bool& g_bChatAllowed = g_flowState.bChatAllowed;
 inline int16_t& g_nChatTarget = g_flowState.nChatTarget;
 inline QString& g_sChatPrefix = g_flowState.sChatPrefix;
@@ -76,5 +83,8 @@ inline std::array<MessageFrame, 4>& g_abySettleFrames = g_flowState.abySettleFra
 inline int16_t& g_nSettleFrameCount = g_flowState.nSettleFrameCount;
 inline bool& g_bSettlementShowing = g_flowState.bSettlementShowing;
 inline std::vector<MessageFrame>& g_abyKeptSettleFrames = g_flowState.abyKeptSettleFrames;
+inline bool& g_bItemExitDeferred = g_flowState.bItemExitDeferred;
+inline double& g_vTurnClockLast = g_flowState.vTurnClockLast;
+inline double& g_vWaitClockLast = g_flowState.vWaitClockLast;
 
 }  // namespace shared

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "chat/talk_window.h"
+#include "dispatch/dispatch_hooks.h"
 #include "platform/host.h"
 #include "platform/lobby_link.h"
 #include "platform/winsock.h"
@@ -207,6 +208,7 @@ void InstallHandlers() {
   leaveHooks.ReturnToLobby = ReturnToLobby;
   turn::InstallTurnHandlers();
   turn::turnHooks.TearDownTable = TearDownTable;
+  dispatch::g_dispatchHooks.StopReconnectTimers = StopReconnectDriver;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {
     for (int seat = 0; seat < kSeatCount; ++seat) settlement::Hero->sunScore[seat].SetCaption(QString());
