@@ -226,7 +226,7 @@ TEST_F(SeatMessagesTest, TheSeatChangeBannerIsPreparedOncePerWaitingPhase) {
 TEST_F(SeatMessagesTest, AnotherSeatLackingGoldIsOnlyReported) {
   SeatFour();
   bool disconnected = false;
-  g_dispatchHooks.DisconnectAndReset = [&] { disconnected = true; };
+  services::leaveHooks.DisconnectAndReset = [&] { disconnected = true; };
   DispatchMessage(BuildRoundStart({.status = 3, .seatBits = 4}));
   ASSERT_EQ(form->Sysmsg[0].ListCount(), 1);
   EXPECT_EQ(form->Sysmsg[0].List(0), QStringLiteral("玩家nicktop金币不够，退出游戏！"));
@@ -237,7 +237,7 @@ TEST_F(SeatMessagesTest, AnotherSeatLackingGoldIsOnlyReported) {
 TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldLeavesTheTable) {
   SeatFour();
   std::vector<std::string> calls;
-  g_dispatchHooks.DisconnectAndReset = [&] { calls.push_back("disconnect"); };
+  services::leaveHooks.DisconnectAndReset = [&] { calls.push_back("disconnect"); };
   g_dispatchHooks.StopReconnectTimers = [&] { calls.push_back("reconnect off"); };
   services::leaveHooks.SendLeaveTable = [&] { calls.push_back("leave"); };
   g_vSessionUp = true;
