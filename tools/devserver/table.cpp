@@ -71,10 +71,6 @@ void Table::StartWithoutClient() {
   StartHand();
 }
 
-void Table::Reseat() {
-  for (int s = 0; s < kSeatCount; ++s) SendUserInfo(s);
-}
-
 void Table::SendUserInfo(int seat) {
   const Seat& s = m_seats[seat];
   UserInfoFields info;
@@ -251,6 +247,9 @@ void Table::Move(int seat, const std::optional<Play>& play) {
       s.played.push_back(*held);
       s.hand.erase(held);
     }
+    std::string names;
+    for (const CardCode card : play->relayed) names += " " + CardName(card);
+    m_report("seat " + std::to_string(seat) + " plays" + names);
     relay.comboType = static_cast<uint8_t>(play->type);
     relay.cards = play->relayed;
     m_trick = Trick{play->type, play->relayed, 0};
@@ -262,6 +261,7 @@ void Table::Move(int seat, const std::optional<Play>& play) {
       return;
     }
   } else {
+    m_report("seat " + std::to_string(seat) + " passes");
     relay.passed = 1;
     // Back at the seat that played last, or a leader that passed: a free lead.
     if (m_trick.type == 0 || next == m_lastPlayer) {

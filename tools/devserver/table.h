@@ -64,9 +64,6 @@ class Table {
   void ClientReady();
   void ClientChat(const shared::MessageFrame& frame);
 
-  // The frames a reconnected client needs to see the table again: every seat's information.
-  void Reseat();
-
   int HandsSettled() const { return m_handsSettled; }
   bool Finished() const { return m_finished; }
   uint32_t SessionId() const { return m_sessionId; }
