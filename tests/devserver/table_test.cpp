@@ -213,8 +213,11 @@ TEST(DevTable, AnIllegalPlayOfTheClientIsAFaultAndGoesRoundAsAPass) {
   // A leader that passes hands a free lead on; a follower's pass continues the trick.
   EXPECT_EQ(relay[wire::played::kRoundState], trick.type == 0 ? wire::played::kTrickOver : 0);
   EXPECT_EQ(run.table.SeatAt(kClientSeat).hand, hand);
-  ASSERT_FALSE(run.log.empty());
-  EXPECT_TRUE(run.log.back().starts_with("fault: no legal reading of type 2")) << run.log.back();
+  // The fault, then the pass it became.
+  ASSERT_GE(run.log.size(), 2u);
+  EXPECT_TRUE(run.log[run.log.size() - 2].starts_with("fault: no legal reading of type 2"))
+      << run.log[run.log.size() - 2];
+  EXPECT_EQ(run.log.back(), "seat 0 passes");
 }
 
 TEST(DevTable, AScriptedDealIsDealtAsWrittenWithItsDeclarations) {
