@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/run_time_error.h"
+
 namespace shared {
 
 // A card as a 32-bit value (little-endian in frames):
@@ -98,15 +100,38 @@ constexpr int kLowestRank = 3;
 constexpr int kHighestRank = 15;  // the two
 constexpr int kAceRank = 14;
 
-// For each of the four seats the picture elements of its shown play: entries
-// 0..12 index that seat's big-card pictures in play order, entry 13 is their
-// count [0-13]; 14..20 are unused.
+// For each of the four seats the picture elements of its shown play, in play
+// order, and their count. The count lives in column 13; a play's cards 0..12
+// take columns 0..12 and cards 13..19 (a play of up to 20 cards) columns
+// 14..20, so every card of a long play is recorded and taken down again.
+// Read and write the cards through Entry; an entry is valid when it names an
+// element of the seat's big-card pictures (ValidEntry).
 struct PlayedCardTable {
   static constexpr int kCountEntry = 13;
+  static constexpr int kMaxEntries = 20;
   std::array<std::array<int16_t, 21>, 4> seats{};
 
   int16_t& Count(int seat) { return seats.at(seat)[kCountEntry]; }
   int16_t Count(int seat) const { return seats.at(seat)[kCountEntry]; }
+  // Card j [0-19] of the seat's play; another j raises SubscriptOutOfRange.
+  int16_t& Entry(int seat, int j) { return Row(seat)[Column(j)]; }
+  int16_t Entry(int seat, int j) const { return const_cast<PlayedCardTable*>(this)->Row(seat)[Column(j)]; }
+  // The number of entries a reader walks: the count, at most kMaxEntries.
+  int Entries(int seat) const {
+    return Count(seat) < 0 ? 0 : Count(seat) > kMaxEntries ? kMaxEntries : Count(seat);
+  }
+  static bool ValidEntry(int16_t entry) { return entry >= 0 && entry <= 26; }
+  void Clear() { seats = {}; }
+
+ private:
+  std::array<int16_t, 21>& Row(int seat) {
+    CheckIndex(seat, 0, 3, "played-card table seat");
+    return seats[seat];
+  }
+  static int Column(int j) {
+    CheckIndex(j, 0, kMaxEntries - 1, "played-card table entry");
+    return j < kCountEntry ? j : j + 1;
+  }
 };
 
 }  // namespace shared

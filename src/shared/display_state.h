@@ -28,6 +28,9 @@ struct DisplayState {
   std::array<bool, 9> avAnNiuHover{};
   std::array<bool, 6> avOperationHover{};
   std::array<bool, 7> avJiaofenHover{};
+  bool bSelectNextHover = false;    // the reading chooser's next button shows its hover picture
+  bool bSelectCancelHover = false;  // and its cancel button
+  int16_t nDialectHover = 0;        // dialect label under the pointer; -1 none (settings)
 };
 extern DisplayState g_displayState;
 
@@ -47,5 +50,8 @@ inline int16_t& g_nCountdown = g_displayState.nCountdown;
 inline std::array<bool, 9>& g_avAnNiuHover = g_displayState.avAnNiuHover;
 inline std::array<bool, 6>& g_avOperationHover = g_displayState.avOperationHover;
 inline std::array<bool, 7>& g_avJiaofenHover = g_displayState.avJiaofenHover;
+inline bool& g_bSelectNextHover = g_displayState.bSelectNextHover;
+inline bool& g_bSelectCancelHover = g_displayState.bSelectCancelHover;
+inline int16_t& g_nDialectHover = g_displayState.nDialectHover;
 
 }  // namespace shared

@@ -29,7 +29,8 @@ struct FlowState {
   QString sShuffleAdUrl;  // the banner's page: the login reply's address + ".gamead"
   std::array<QString, 3> asSeatNames;
 
-  int16_t nItemDllState = 0;  // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
+  int16_t nItemDllState = 0;      // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
+  int32_t nWealthMultiplier = 0;  // the table's wealth doubling; 0 off (dispatcher)
 };
 extern FlowState g_flowState;
 
@@ -51,5 +52,6 @@ inline std::array<QString, 4>& g_asShuffleTexts = g_flowState.asShuffleTexts;
 inline QString& g_sShuffleAdUrl = g_flowState.sShuffleAdUrl;
 inline std::array<QString, 3>& g_asSeatNames = g_flowState.asSeatNames;
 inline int16_t& g_nItemDllState = g_flowState.nItemDllState;
+inline int32_t& g_nWealthMultiplier = g_flowState.nWealthMultiplier;
 
 }  // namespace shared

@@ -34,13 +34,24 @@ struct PlayState {
   int16_t nHandTop = 0;  // base top of the own hand [px]
   int16_t nHoverTop = 0;
   int16_t nRaisedCount = 0;
-  int16_t nHoverCard = 0;    // -1 none
-  int16_t nLastLowered = 0;  // -1 none
-  int16_t nHandCentreLeft = 0;
+  int16_t nHoverCard = 0;       // -1 none
+  int16_t nLastLowered = 0;     // -1 none
+  int16_t nHandCentreLeft = 0;  // left of own slot 8's picture after the deal [px]
   bool bHandRecentred = false;
   int16_t nRecentreCount = 0;
   bool bCodeOrder = false;
   bool bPrevTrickAllowed = false;
+
+  // The deal's flying card: the direction of the flight under way (at most one
+  // set). Written by the deal, read by the flight timer, cleared by the reset.
+  bool bCardMoveUp = false;
+  bool bCardMoveDown = false;
+  bool bCardMoveLeft = false;
+  bool bCardMoveRight = false;
+
+  // The first pass notice of a hand shows no bubble and plays no sound; set by
+  // the table reset, cleared by the dispatcher at that notice.
+  bool bMuteFirstPass = false;
 
   // Turn flags, set by the play relay.
   bool bMyTurn = false;
@@ -74,6 +85,11 @@ inline bool& g_bHandRecentred = g_playState.bHandRecentred;
 inline int16_t& g_nRecentreCount = g_playState.nRecentreCount;
 inline bool& g_bCodeOrder = g_playState.bCodeOrder;
 inline bool& g_bPrevTrickAllowed = g_playState.bPrevTrickAllowed;
+inline bool& g_bCardMoveUp = g_playState.bCardMoveUp;
+inline bool& g_bCardMoveDown = g_playState.bCardMoveDown;
+inline bool& g_bCardMoveLeft = g_playState.bCardMoveLeft;
+inline bool& g_bCardMoveRight = g_playState.bCardMoveRight;
+inline bool& g_bMuteFirstPass = g_playState.bMuteFirstPass;
 inline bool& g_bMyTurn = g_playState.bMyTurn;
 inline bool& g_bOwnCountdown = g_playState.bOwnCountdown;
 inline bool& g_bCanPlay = g_playState.bCanPlay;

@@ -18,8 +18,8 @@ constexpr int kHandSlots = 27;
 int RelativeSeat(uint8_t seatBit, uint8_t ownSeatBit);
 
 struct CardSlot {
-  int32_t code = 0;        // the card's CardCode (own hand; other seats after the reveal)
-  int16_t imageIndex = 0;  // element of the seat's big-card pictures; -1 none
+  CardCode code = 0;       // the card (own hand; other seats after the reveal)
+  int16_t imageIndex = 0;  // element of the seat's big-card pictures [0-26]; -1 none
 };
 
 struct SeatHand {

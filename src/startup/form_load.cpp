@@ -27,6 +27,8 @@
 #include "startup/receive_ring.h"
 #include "startup/socks5.h"
 #include "startup/table_clocks.h"
+#include "table_view/table_timers.h"
+#include "table_view/table_view_hooks.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
@@ -196,6 +198,10 @@ void InstallHandlers() {
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
   form.AnNiu.Click = turn::AnNiu_Click;
+  table_view::InstallTableViewHandlers();
+  table_view::g_tableViewHooks.ClearSunScores = [] {
+    for (int seat = 0; seat < kSeatCount; ++seat) settlement::Hero->sunScore[seat].SetCaption(QString());
+  };
 }
 
 void Form_Load() {

@@ -91,6 +91,7 @@ void SendLeaveTable() {
 
 void TearDownTable() {
   auto& form = *MainForm;
+  ++g_nTableGeneration;  // a deal or handler waiting inside finds its table gone
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();

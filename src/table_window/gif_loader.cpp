@@ -1,5 +1,6 @@
 #include "table_window/gif_loader.h"
 
+#include <QCache>
 #include <QFile>
 
 #ifdef TABLECLIENT_HAVE_ASSETS
@@ -9,6 +10,8 @@
 namespace table_window {
 
 namespace {
+
+constexpr qsizetype kDecodedPictureCacheBytes = qsizetype{48} << 20;
 
 // The compiled-in pictures register themselves before the first one is read.
 void EnsurePictures() {
@@ -30,9 +33,17 @@ QByteArray ReadGifResource(int16_t resId, const QString& resType) {
 }
 
 QImage LoadGifPicture(int16_t resId, const QString& resType) {
+  // The resources never change, and the table redraws the same card faces
+  // many times a hand: each is decoded once (copies share the pixels).
+  static QCache<int16_t, QImage> decoded(kDecodedPictureCacheBytes);
+  if (resType.compare(QLatin1String("GIF"), Qt::CaseInsensitive) == 0)
+    if (const QImage* picture = decoded.object(resId)) return *picture;
   const QByteArray bytes = ReadGifResource(resId, resType);
   if (bytes.isEmpty()) return {};
-  return QImage::fromData(bytes, "GIF");
+  QImage picture = QImage::fromData(bytes, "GIF");
+  if (!picture.isNull())
+    decoded.insert(resId, new QImage(picture), static_cast<qsizetype>(picture.sizeInBytes()));
+  return picture;
 }
 
 QImage DesignPicture(const QString& name) {

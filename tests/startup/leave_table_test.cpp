@@ -93,7 +93,9 @@ TEST_F(LeaveTableTest, TheExitDialogWarnsOnlySeatedPlayersDuringAHand) {
 TEST_F(LeaveTableTest, TearDownEmptiesEverySeatAndTheWealthDisplay) {
   Connect();
   g_bHandInProgress = true;
+  const uint32_t generation = g_nTableGeneration;
   TearDownTable();
+  EXPECT_EQ(g_nTableGeneration, generation + 1);  // a waiting deal learns the table is gone
   for (int seat = 0; seat < 4; ++seat) {
     SCOPED_TRACE(seat);
     EXPECT_TRUE(g_atSeatHand[seat].account.isEmpty());

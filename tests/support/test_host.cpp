@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/guard.h"
+#include "platform/timer.h"
 
 namespace testsupport {
 
@@ -13,8 +14,14 @@ constexpr int kMaxDoEvents = 20'000'000;
 constexpr int kDayMs = 24 * 3600 * 1000;
 }  // namespace
 
-TestHost::TestHost() { platform::SetHost(this); }
-TestHost::~TestHost() { platform::SetHost(nullptr); }
+TestHost::TestHost() {
+  platform::SetHost(this);
+  platform::Timer::UseHostClock(true);
+}
+TestHost::~TestHost() {
+  platform::Timer::UseHostClock(false);
+  platform::SetHost(nullptr);
+}
 
 int TestHost::MsgBox(const QString& prompt, int style, const QString& title) {
   messageBoxes.push_back({prompt, style, title});
@@ -59,6 +66,7 @@ void TestHost::SetTickCount(uint32_t tick) { m_tickBase = tick - static_cast<uin
 void TestHost::DoEvents() {
   if (++doEventsCount > kMaxDoEvents) throw std::runtime_error("DoEvents loop never ended");
   Advance(doEventsStepMs);
+  platform::Timer::FireDue();
   if (processQtEvents) QCoreApplication::processEvents();
   // A guard inside Qt's dispatch swallowed the end; stop the waiting code too.
   if (ended) throw platform::ProgramEnded{};

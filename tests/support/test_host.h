@@ -1,7 +1,8 @@
 #pragma once
 // The test host: message boxes recorded and answered from a queue, a chosen
-// screen, a clock the test moves (each DoEvents moves it a little and runs the
-// actions scripted for that time), seeded random numbers, and an end of the
+// screen, a clock the test moves (each DoEvents moves it a little, runs the
+// actions scripted for that time and fires the enabled platform::Timers whose
+// interval has passed on it), seeded random numbers, and an end of the
 // program that the test observes (EndProgram throws platform::ProgramEnded,
 // which the platform's guards and the test catch).
 #include <QDateTime>
@@ -54,8 +55,10 @@ class TestHost : public platform::Host {
   void SetTickCount(uint32_t tick);
   uint64_t ElapsedMs() const { return m_elapsedMs; }
 
-  // Each DoEvents moves the clock doEventsStepMs, runs due actions and, when
-  // processQtEvents is set, processes Qt's pending events once.
+  // Each DoEvents moves the clock doEventsStepMs, runs due actions, fires the
+  // due timers and, when processQtEvents is set, processes Qt's pending
+  // events once. While a TestHost lives, every platform::Timer counts on its
+  // clock (Qt never fires them), so the waits of a test run their timers.
   int doEventsStepMs = 1;
   bool processQtEvents = false;
   int doEventsCount = 0;
