@@ -76,5 +76,5 @@ TEST(DevServerTable, DISABLED_TheClientPlaysWholeHandsByItsClocks) {
 
 // DISABLED_ until the client's hand handlers land.
 TEST(DevServerTable, DISABLED_TheHostedClientPlaysWholeHands) {
-  PlaysTwoHands(QStringLiteral("一号房间$0$$$$$1$托管大厅$托管$"), QStringLiteral("托管大厅"));
+  PlaysTwoHands(QStringLiteral("一号房间$0$$0$$$1$托管大厅$托管$0$0$"), QStringLiteral("托管大厅"));
 }
