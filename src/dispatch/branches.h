@@ -1,6 +1,8 @@
 #pragma once
 // The branches of the dispatcher, one a message (or a group of messages).
 // Each gets the dispatcher's own copy of the frame.
+#include <cstdint>
+
 #include "shared/message_frame.h"
 
 namespace dispatch {
@@ -20,5 +22,12 @@ void OnForcedEnd(shared::MessageFrame& frame);       // 22
 void OnUserReady(shared::MessageFrame& frame);       // 23
 void OnReconnectReply(shared::MessageFrame& frame);  // 29
 void OnItemMessage(shared::MessageFrame& frame);     // 44, 45, 46 and every other number
+
+// The table display of the last hand goes once the players on the left and
+// at the top are both ready before any hand was dealt.
+void ResetTableWhenLeftAndTopReady();
+// lbwealth shows the multiplier [1 or more] in the size for its digits; it
+// and Imgwealth are shown.
+void SetWealthLabel(int32_t multiplier);
 
 }  // namespace dispatch

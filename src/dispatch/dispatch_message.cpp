@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "dispatch/branches.h"
+#include "dispatch/dispatch_hooks.h"
 #include "services/end_on_failure.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -13,6 +14,8 @@ Q_LOGGING_CATEGORY(lcDispatch, "tableclient.dispatch", QtWarningMsg)
 namespace dispatch {
 
 using namespace shared;
+
+DispatchHooks g_dispatchHooks;
 
 namespace {
 

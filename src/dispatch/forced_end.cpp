@@ -1,11 +1,97 @@
+#include <string>
+
 #include "dispatch/branches.h"
+#include "platform/host.h"
+#include "platform/wait.h"
+#include "services/leave_dialog.h"
+#include "services/leave_hooks.h"
+#include "services/notice_dialog.h"
+#include "settlement/record_windows.h"
+#include "shared/gbk.h"
+#include "shared/messages.h"
+#include "shared/table_state.h"
+#include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace dispatch {
 
+using namespace services;
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+constexpr float kScoreListPauseSeconds = 2;
+const QString kReconnected = QStringLiteral("正在重连服务器，请等待...！");
+const QString kReconnectRefused = QStringLiteral("重连服务器失败，退出后请重新入座！");
+
+bool TableMinimised() { return MainForm->WindowState() == table_window::vbMinimized; }
+
+// The notice up to its first zero byte; a double-byte character that starts
+// on the field's last byte takes the byte after it.
+QString NoticeText(const MessageFrame& frame) {
+  using wire::forced_end::kNotice, wire::forced_end::kNoticeWidth;
+  std::string bytes;
+  for (size_t i = kNotice; i < kNotice + kNoticeWidth;) {
+    const uint8_t b = frame[i];
+    if (b == 0) break;
+    bytes += static_cast<char>(b);
+    if (b >= 0x80) bytes += static_cast<char>(frame[i + 1]);
+    i += b >= 0x80 ? 2 : 1;
+  }
+  const QString text = QString::fromStdString(GbkToUtf8(bytes));
+  return text.left(text.indexOf(QChar(0)) < 0 ? text.size() : text.indexOf(QChar(0)));
+}
+
+void ShowScoreList() {
+  settlement::Hero->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  CentreOverTable(settlement::Hero);
+  settlement::Hero->show();
+  platform::SleepSeconds(kScoreListPauseSeconds);
+}
+
+void SetNotice(const QString& text) {
+  frmOtherExit->Label1.SetCaption(text);
+  frmOtherExit->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+}  // namespace
+
 // Message 22: the server closes the table with a notice text.
-void OnForcedEnd(shared::MessageFrame&) {}
+void OnForcedEnd(MessageFrame& frame) {
+  if (!TableMinimised()) ShowScoreList();
+  const QString notice = NoticeText(frame);
+  // The notice always takes the new text: a minimised table would otherwise
+  // show the reason of an earlier end.
+  SetNotice(notice);
+  g_vWaitClockOn = false;
+  g_vSessionUp = false;  // closing the socket starts no reconnect
+  g_vWatchTicks = 0;
+  g_bHandInProgress = false;
+  g_bTableReset = false;
+  if (leaveHooks.DisconnectAndReset) leaveHooks.DisconnectAndReset();
+  if (leaveHooks.SendLeaveTable) leaveHooks.SendLeaveTable();
+}
 
 // Message 29: the answer to the reconnect frame.
-void OnReconnectReply(shared::MessageFrame&) {}
+void OnReconnectReply(MessageFrame& frame) {
+  auto& form = *MainForm;
+  if (frame[wire::reconnect_reply::kResult] == wire::reconnect_reply::kReconnected) {
+    g_bLoggedIn = true;
+    g_bReconnected = true;
+    g_bLoginSent = false;  // the reply is in: the lobby's close request is answered again
+    form.Sysmsg[0].Clear();
+    form.Sysmsg[1].Clear();
+    form.Sysmsg[0].AddItem(kReconnected);
+    return;
+  }
+  if (!TableMinimised()) {
+    SetNotice(kReconnectRefused);
+    CentreOverTable(frmOtherExit);
+    frmOtherExit->show();
+  }
+  table_window::RestoreLobbyWindow();
+  platform::EndProgram(platform::ExitStatus::Failed);
+}
 
 }  // namespace dispatch

@@ -1,8 +1,47 @@
 #include "dispatch/branches.h"
+#include "dispatch/item_calls.h"
+#include "settlement/show_settlement.h"
+#include "shared/table_state.h"
+#include "table_window/main_form.h"
 
 namespace dispatch {
 
-// Message: one of the four result frames.
-void OnSettlement(shared::MessageFrame&) {}
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+// The first frame of a result holds the two kinds of item frames back over
+// the break between hands.
+void OpenResult() {
+  g_bHoldItem129 = true;
+  g_bHoldItem386 = true;
+  g_abyHeldItem129 = MessageFrame();
+  g_abyHeldItem386 = MessageFrame();
+  g_bResultPending = true;
+}
+
+}  // namespace
+
+// Message 9: one of the four result frames of a hand, on its way to the settlement.
+void OnSettlement(MessageFrame& frame) {
+  auto& f = *MainForm;
+  if (!g_bResultPending) OpenResult();
+  f.Time_Img.SetVisible(false);
+  f.Number.SetVisible(false);
+  g_vTurnClockOn = false;
+  for (int k = 1; k <= 3; ++k) f.Speak[k].SetVisible(false);
+  g_bScoreInfoPending = true;
+  if (g_nItemDllState <= 0) {
+    settlement::ShowSettlement(frame);
+  } else {
+    // The plug-in's prize results of the last hand are emptied with it, in its driver.
+    g_nItemSettling = 1;
+    InitShowEnd();
+  }
+  g_abyLastResultFrame = frame;
+  g_nSeatedCount = 0;
+  f.LbProp.ZOrder(0);
+}
 
 }  // namespace dispatch

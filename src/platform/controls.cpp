@@ -239,6 +239,11 @@ QString ListBox::List(int index) const {
   return m_list->item(index)->text();
 }
 
+void ListBox::SetList(int index, const QString& item) {
+  shared::CheckIndex(index, 0, ListCount() - 1, "ListBox.List");
+  m_list->item(index)->setText(item);
+}
+
 int ListBox::ListIndex() const { return m_list->currentRow(); }
 void ListBox::SetListIndex(int index) { m_list->setCurrentRow(index); }
 

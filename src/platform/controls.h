@@ -131,6 +131,8 @@ class ListBox : public Control {
   int ListCount() const;
   // The line at index; raises a run-time error outside 0..ListCount()-1.
   QString List(int index) const;
+  // Replaces the line at index; raises a run-time error outside 0..ListCount()-1.
+  void SetList(int index, const QString& item);
   int ListIndex() const;  // -1 none
   void SetListIndex(int index);
   int TopIndex() const;

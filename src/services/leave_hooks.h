@@ -8,6 +8,7 @@ namespace services {
 
 struct LeaveHooks {
   std::function<void()> SendLeaveTable;
+  std::function<void()> DisconnectAndReset;
   std::function<void()> ClearLeftTable;
   std::function<void()> ReturnToLobby;
 };

@@ -1,14 +1,23 @@
 #include "settlement/record_windows.h"
 
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "platform/guard.h"
+#include "settlement/hand_record.h"
+#include "table_window/gif_loader.h"
+
 namespace settlement {
 
 ScoreWindow* Score = nullptr;
 HeroWindow* Hero = nullptr;
+InformationWindow* Information = nullptr;
 
 namespace {
 
 constexpr uint32_t kLightYellow = 0x80FFFF;  // (255, 255, 128)
 constexpr uint32_t kListBack = 0x80C0FF;     // (255, 192, 128)
+constexpr double kOpacity = 200.0 / 255.0;   // the layered windows' constant alpha
 
 template <typename T>
 void MakeArray(QWidget* parent, platform::ControlArray<T>& array, int count,
@@ -35,16 +44,54 @@ void RecordList(platform::ListBox& list, double points) {
   list.SetBackColor(kListBack);
 }
 
+// The window's design picture fills it; without one the window keeps its colour.
+void Background(QWidget* window, const QString& design) {
+  auto* back = new platform::Image(window);
+  back->SetPicture(table_window::DesignPicture(design));
+  back->Move(0, 0);
+  back->SetVisible(true);
+  back->setAttribute(Qt::WA_TransparentForMouseEvents);  // presses reach the window: the drag
+  back->lower();
+}
+
 void Borderless(QWidget* window, const QString& text, int width, int height) {
   window->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
   window->setWindowTitle(text);
-  window->resize(width, height);
+  window->setFixedSize(width, height);
+  window->setWindowOpacity(kOpacity);
+}
+
+// The two close pictures over the drawn buttons, with the pointing hand.
+void CloseImages(QWidget* window, platform::ControlArray<platform::Image>& images, const QRect (&places)[2],
+                 const std::function<void(int)>& click) {
+  static const QImage hand = table_window::DesignPicture(QStringLiteral("HandPointer"));
+  MakeArray<platform::Image>(window, images, 2, [&](platform::Image& img, int i) {
+    img.Move(places[i].x(), places[i].y(), places[i].width(), places[i].height());
+    img.setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(hand), 12, 4));
+    img.Click = [click, i] { click(i); };
+  });
 }
 
 }  // namespace
 
-ScoreWindow::ScoreWindow() {
-  Borderless(this, QStringLiteral("战绩板"), 615, 429);
+RecordWindow::RecordWindow(const QString& text, const QString& design, int width, int height) {
+  Borderless(this, text, width, height);
+  Background(this, design);
+  StartDrag = [this] {
+    if (QWindow* w = windowHandle()) w->startSystemMove();
+  };
+}
+
+void RecordWindow::Form_MouseDown(int button) {
+  if (button == 1 && StartDrag) StartDrag();
+}
+
+void RecordWindow::mousePressEvent(QMouseEvent* event) {
+  const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+  platform::RunGuarded("RecordWindow.MouseDown", [&] { Form_MouseDown(button); });
+}
+
+ScoreWindow::ScoreWindow() : RecordWindow(QStringLiteral("战绩板"), QStringLiteral("Score"), 615, 429) {
   move(256, 174);
   const double left[] = {8, 168, 318, 472}, idLeft[] = {64, 216, 364, 520};
   const double stateLeft[] = {8, 160, 315, 466, 8, 162, 315, 467};
@@ -63,17 +110,25 @@ ScoreWindow::ScoreWindow() {
     else
       l.Move(stateLeft[i], 331, 142, 86);
   });
+  const QRect close[2] = {{568, 0, 49, 17}, {592, 0, 25, 25}};
+  CloseImages(this, Image1, close, [this](int i) { Image1_Click(i); });
 }
 
-HeroWindow::HeroWindow() : Num(this) {
-  Borderless(this, QStringLiteral("英雄榜"), 659, 385);
+void ScoreWindow::Image1_Click(int) { hide(); }
+
+HeroWindow::HeroWindow()
+    : RecordWindow(QStringLiteral("英雄榜"), QStringLiteral("Hero"), 659, 385), Num(this) {
   RecordList(Num, 10.5);
   Num.Move(8, 96, 121, 226);
+  Num.Click = [this] { Num_Click(); };
+  Num.DblClick = [this] { Num_DblClick(); };
   const double left[] = {142, 274, 403, 536}, touLeft[] = {144, 280, 408, 536},
                idLeft[] = {193, 328, 456, 584};
   MakeArray<platform::ListBox>(this, Grade, 4, [&](platform::ListBox& l, int i) {
     RecordList(l, 10.5);
     l.Move(left[i], 96, 115, 226);
+    l.Click = [this, i] { Grade_Click(i); };
+    l.DblClick = [this, i] { Grade_DblClick(i); };
   });
   MakeArray<platform::Image>(this, Tou, 4, [&](platform::Image& img, int i) {
     img.SetStretch(true);
@@ -90,11 +145,67 @@ HeroWindow::HeroWindow() : Num(this) {
     l.SetForeColor(0x00FFFF);  // (255, 255, 0)
     l.Move(touLeft[i], 344, 113, 33);
   });
+  const QRect close[2] = {{616, 0, 41, 17}, {640, 0, 17, 17}};
+  CloseImages(this, Image1, close, [this](int i) { Image1_Click(i); });
+  for (int i = 0; i < 4; ++i)
+    if (Grade[i].ListCount() > 0) Grade[i].SetTopIndex(Grade[i].ListCount() - 1);
+}
+
+void HeroWindow::Image1_Click(int) { hide(); }
+
+void HeroWindow::FollowList(const platform::ListBox& clicked) {
+  const int row = clicked.ListIndex(), top = clicked.TopIndex();
+  std::vector<platform::ListBox*> lists = {&Num};
+  for (int i = 0; i < 4; ++i) lists.push_back(&Grade[i]);
+  for (platform::ListBox* list : lists) {
+    if (list == &clicked) continue;
+    list->SetListIndex(row);
+    list->SetTopIndex(top);
+  }
+}
+
+void HeroWindow::Num_Click() { FollowList(Num); }
+void HeroWindow::Grade_Click(int index) { FollowList(Grade[index]); }
+
+void HeroWindow::ReplayHandOf(const platform::ListBox& clicked) {
+  LoadHandRecord(static_cast<int16_t>(clicked.ListIndex() + 1));
+  Score->show();
+  Score->raise();
+}
+
+void HeroWindow::Num_DblClick() { ReplayHandOf(Num); }
+void HeroWindow::Grade_DblClick(int index) { ReplayHandOf(Grade[index]); }
+
+InformationWindow::InformationWindow() {
+  Borderless(this, QStringLiteral("Form1"), 220, 331);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 128, 128));
+  setPalette(pal);
+  Background(this, QStringLiteral("Information"));
+  static const char16_t* const kCaptions[] = {u"玩家昵称", u"性    别", u"所 在 地", u"积    分", u"信 用 度",
+                                              u"登录次数", u"掉线次数", u"胜场次数", u"败场次数"};
+  MakeArray<platform::Label>(this, Caption, 9, [&](platform::Label& l, int i) {
+    l.SetBackStyle(0);
+    l.SetAutoSize(true);
+    l.SetFontName(QStringLiteral("隶书"));
+    l.SetFontSize(14.25);
+    l.SetFontBold(true);
+    l.SetCaption(QString::fromUtf16(kCaptions[i]));
+    l.Move(23, 40 + 32 * i);
+  });
+  MakeArray<platform::Label>(this, Inf, 9, [&](platform::Label& l, int i) {
+    l.SetBackStyle(0);
+    l.SetAutoSize(true);
+    l.SetFontSize(12);
+    l.Move(128, 40 + 32 * i);
+  });
 }
 
 void CreateRecordWindows() {
   if (!Score) Score = new ScoreWindow;
   if (!Hero) Hero = new HeroWindow;
+  if (!Information) Information = new InformationWindow;
 }
 
 }  // namespace settlement

@@ -23,6 +23,8 @@ struct ConnectionState {
   uint32_t nSessionId = 0;            // from bytes 268..271 of every accepted deal
   MessageFrame abyDispatchFrame;      // the frame dispatched last (kept after its handler returns)
   uint8_t byLastPlayRoundState = 0;   // byte 13 of the last play relay (message 6), for the all-wild rule
+  int16_t nReconnectTries = 0;        // reconnect attempts since the driver started, 0..21
+  int16_t nReconnectCountdown = 0;    // the driver's countdown before its first attempt
   // Advanced by every tear-down of the table: a procedure that waits (the
   // deal's flights, a message handler) compares it after the wait to learn
   // that the table it was showing is gone.
@@ -44,6 +46,8 @@ inline std::array<uint8_t, 2>& g_abyToken = g_connectionState.abyToken;
 inline uint32_t& g_nSessionId = g_connectionState.nSessionId;
 inline MessageFrame& g_abyDispatchFrame = g_connectionState.abyDispatchFrame;
 inline uint8_t& g_byLastPlayRoundState = g_connectionState.byLastPlayRoundState;
+inline int16_t& g_nReconnectTries = g_connectionState.nReconnectTries;
+inline int16_t& g_nReconnectCountdown = g_connectionState.nReconnectCountdown;
 inline uint32_t& g_nTableGeneration = g_connectionState.nTableGeneration;
 
 }  // namespace shared

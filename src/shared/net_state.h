@@ -52,6 +52,8 @@ struct NetState {
   bool bResultPending = false;
   bool bHoldItem129 = false, bHoldItem386 = false;
   MessageFrame abyHeldItem129, abyHeldItem386;
+  bool bScoreInfoPending = false;   // a result frame waits for the plug-in's road (dispatcher)
+  MessageFrame abyLastResultFrame;  // the latest result frame (dispatcher)
 
   // Outgoing chat text of the next message-19 frame, and the raw-frame flag.
   QString sChatText;
@@ -99,6 +101,8 @@ inline bool& g_bHoldItem129 = g_netState.bHoldItem129;
 inline bool& g_bHoldItem386 = g_netState.bHoldItem386;
 inline MessageFrame& g_abyHeldItem129 = g_netState.abyHeldItem129;
 inline MessageFrame& g_abyHeldItem386 = g_netState.abyHeldItem386;
+inline bool& g_bScoreInfoPending = g_netState.bScoreInfoPending;
+inline MessageFrame& g_abyLastResultFrame = g_netState.abyLastResultFrame;
 inline QString& g_sChatText = g_netState.sChatText;
 inline bool& g_bRawFrame = g_netState.bRawFrame;
 inline MessageFrame& g_abyLoginFrame = g_netState.abyLoginFrame;

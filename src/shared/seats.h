@@ -45,10 +45,10 @@ struct UserInfo {
   double reservedAmount2 = 0;
   double reservedAmount3 = 0;
   double reservedAmount4 = 0;
-  int32_t logins = 0;
-  int32_t disconnects = 0;
-  int32_t wins = 0;
-  int32_t losses = 0;
+  uint32_t logins = 0;  // the four counters are read unsigned from the frame
+  uint32_t disconnects = 0;
+  uint32_t wins = 0;
+  uint32_t losses = 0;
   QString account;
   QString nameTag;
   QString dialectCode;  // four digits, the voice-pack folder

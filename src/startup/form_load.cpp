@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "chat/talk_window.h"
+#include "dispatch/dispatch_hooks.h"
 #include "platform/host.h"
 #include "platform/lobby_link.h"
 #include "platform/winsock.h"
@@ -25,6 +26,7 @@
 #include "startup/login_frame.h"
 #include "startup/pump.h"
 #include "startup/receive_ring.h"
+#include "startup/reconnect.h"
 #include "startup/socks5.h"
 #include "startup/table_clocks.h"
 #include "table_view/table_timers.h"
@@ -36,7 +38,8 @@
 #include "table_window/table_layout.h"
 #include "table_window/timer_intervals.h"
 #include "table_window/window_size.h"
-#include "turn/action_bar.h"
+#include "turn/turn_handlers.h"
+#include "turn/turn_hooks.h"
 
 namespace startup {
 
@@ -182,6 +185,7 @@ void CreateWindows() {
   chat::CreateTalkWindow();
   if (!frmExit) frmExit = new ExitDialog;
   if (!frmOtherExit) frmOtherExit = new NoticeDialog;
+  if (!frmReconnect) new ReconnectWindow;
   InstallHandlers();
 }
 
@@ -192,12 +196,19 @@ void InstallHandlers() {
   form.TimerKeepAlive.OnTimer = TimerKeepAlive_Timer;
   form.Winsock1->DataArrival = Winsock1_DataArrival;
   form.Winsock1->Closed = Winsock1_Close;
+  form.Winsock1->Error = Winsock1_Error;
   form.Unload = Form_Unload;
   form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+  form.neighbours.HideInformation = [] {
+    if (settlement::Information->isVisible()) settlement::Information->hide();
+  };
   leaveHooks.SendLeaveTable = SendLeaveTable;
+  leaveHooks.DisconnectAndReset = DisconnectAndReset;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
-  form.AnNiu.Click = turn::AnNiu_Click;
+  turn::InstallTurnHandlers();
+  turn::turnHooks.TearDownTable = TearDownTable;
+  dispatch::g_dispatchHooks.StopReconnectTimers = StopReconnectDriver;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {
     for (int seat = 0; seat < kSeatCount; ++seat) settlement::Hero->sunScore[seat].SetCaption(QString());
@@ -232,6 +243,11 @@ bool Is_File_Exist(const QString& path, const QString& fileName) {
 
 void Winsock1_DataArrival(int) { AppendReceivedBytes(MainForm->Winsock1->GetData()); }
 
-void Winsock1_Close() { MainForm->Winsock1->Close(); }
+void Winsock1_Close() {
+  MainForm->Winsock1->Close();
+  ProxyConnectionLost();  // a close during the handshake is its failure
+}
+
+void Winsock1_Error(int, const QString&) { ProxyConnectionLost(); }
 
 }  // namespace startup

@@ -30,5 +30,7 @@ bool Is_File_Exist(const QString& path, const QString& fileName);
 // The socket's events.
 void Winsock1_DataArrival(int bytesTotal);
 void Winsock1_Close();
+// A socket failure: during a SOCKS5 handshake, its failure.
+void Winsock1_Error(int number, const QString& description);
 
 }  // namespace startup

@@ -10,10 +10,13 @@
 #include "services/lobby_window.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
+#include "settlement/show_settlement.h"
 #include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
+#include "startup/reconnect.h"
+#include "startup/socks5.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -74,6 +77,7 @@ void CloseSpeakBoxes() {
 
 void SendLeaveTable() {
   const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
+  StopReconnectDriver();
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
@@ -91,7 +95,10 @@ void SendLeaveTable() {
 
 void TearDownTable() {
   auto& form = *MainForm;
+  StopReconnectDriver();
+  CancelProxyHandshake();
   ++g_nTableGeneration;  // a deal or handler waiting inside finds its table gone
+  settlement::ForgetSettlementFrames();
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();
@@ -152,6 +159,8 @@ void TearDownTable() {
 
 void DisconnectAndReset() {
   auto& form = *MainForm;
+  StopReconnectDriver();
+  CancelProxyHandshake();
   form.TimerBong.SetEnabled(false);
   g_bTableClosed = true;
   g_abAnNiuLocked[2] = false;

@@ -30,13 +30,21 @@ void AppendToReceiveRing(const QByteArray& bytes) {
   if (!wholeFrameWaited) g_vRecvTicks = 0;
 }
 
+// Bytes after a successful CONNECT reply belong to the game stream; a reply
+// that outgrows the proxy ring fails the handshake; bytes that no handshake
+// awaits are dropped (a failed one must not fail again).
 void AppendToProxyRing(const QByteArray& bytes) {
-  for (const char byte : bytes) {
-    g_abyProxyRecv[g_vProxyRecvWrite] = static_cast<uint8_t>(byte);
-    g_vProxyRecvWrite = (g_vProxyRecvWrite + 1) % kProxyRingSize;
-    if (g_vProxyRecvWrite == g_nProxyRecvRead) services::EndOnFailure("proxy ring overflow");
+  qsizetype next = 0;
+  while (next < bytes.size()) {
+    if (g_bGameDataMode) return AppendToReceiveRing(bytes.mid(next));
+    if (!ProxyReplyAwaited()) return;
+    if ((g_vProxyRecvWrite + 1) % kProxyRingSize == g_nProxyRecvRead) return ProxyReplyTooLong();
+    while (next < bytes.size() && (g_vProxyRecvWrite + 1) % kProxyRingSize != g_nProxyRecvRead) {
+      g_abyProxyRecv[g_vProxyRecvWrite] = static_cast<uint8_t>(bytes[next++]);
+      g_vProxyRecvWrite = (g_vProxyRecvWrite + 1) % kProxyRingSize;
+    }
+    HandleProxyReply();
   }
-  HandleProxyReply();
 }
 
 }  // namespace

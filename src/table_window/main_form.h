@@ -179,8 +179,6 @@ class MainFormWindow : public QWidget {
   // timer_intervals.h) ---------------------------------------------------
   platform::Timer TimerBong;
   platform::Timer TimerKeepAlive;
-  platform::Timer TimerReconnect;
-  platform::Timer TimerCount;
   platform::Timer Timer1;
   platform::Timer TimerShuffle;
   platform::Timer Timerformer;

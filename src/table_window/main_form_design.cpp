@@ -267,8 +267,6 @@ void MainFormWindow::ApplyDesign() {
   // Timers, all off until their owners start them.
   TimerBong.SetInterval(kTimerBongIntervalMs);
   TimerKeepAlive.SetInterval(kTimerKeepAliveIntervalMs);
-  TimerReconnect.SetInterval(kTimerReconnectIntervalMs);
-  TimerCount.SetInterval(kTimerCountIntervalMs);
   Timer1.SetInterval(kTimer1IntervalMs);
   TimerShuffle.SetInterval(kTimerShuffleIntervalMs);
   Timerformer.SetInterval(kTimerformerIntervalMs);

@@ -1,17 +1,226 @@
 #include "turn/action_bar.h"
 
+#include "chat/chat_entry.h"
+#include "chat/talk_window.h"
+#include "platform/host.h"
+#include "platform/winsock.h"
 #include "services/exit_dialog.h"
+#include "services/lobby_window.h"
+#include "services/net_rings.h"
+#include "services/notice_dialog.h"
+#include "settlement/record_windows.h"
+#include "shared/client_messages.h"
+#include "shared/table_state.h"
+#include "table_view/table_reset.h"
+#include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
+#include "table_window/picture_tables.h"
+#include "table_window/shared_utilities.h"
+#include "table_window/timer_intervals.h"
+#include "turn/keyboard.h"
+#include "turn/turn_hooks.h"
+
+#ifndef TABLECLIENT_OPERATOR_SITE
+#define TABLECLIENT_OPERATOR_SITE ""
+#endif
 
 namespace turn {
 
-using namespace services;
+using namespace shared;
+using table_window::MainForm;
 
 namespace {
-constexpr int kExitButton = 8;
+
+enum : int16_t {
+  kSend = 0,
+  kChatHistory = 1,
+  kReady = 2,
+  kSettings = 3,
+  kHide = 4,
+  kRecord = 5,
+  kHistory = 6,
+  kRules = 7,
+  kExit = 8,
+};
+
+constexpr int16_t kBankStateClosed = 2;
+constexpr double kSettingsLiftTwips = 1700;
+
+double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
+
+void CloseBank() {
+  if (g_nItemDllState > 0 && turnHooks.setbankstate) turnHooks.setbankstate(kBankStateClosed);
 }
 
-void AnNiu_Click(int index) {
-  if (index == kExitButton) ShowExitDialog();
+// Centres w over the table window, shows it and brings it to the front.
+void ShowCentred(QWidget* w) {
+  const double left = Px(MainForm->Left()) + (Px(MainForm->Width()) - w->width()) / 2;
+  const double top = Px(MainForm->Top()) + (Px(MainForm->Height()) - w->height()) / 2;
+  w->move(qRound(left), qRound(top));
+  w->show();
+  w->raise();
+}
+
+void ToggleCentred(QWidget* w) {
+  if (w) {
+    if (w->isVisible())
+      w->hide();
+    else
+      ShowCentred(w);
+  }
+  CloseBank();
+}
+
+void ToggleTalk() {
+  if (QWidget* h = HookWindow(turnHooks.huifu); h && h->isVisible()) h->hide();
+  if (chat::Talk && chat::Talk->isVisible())
+    chat::Talk->hide();
+  else
+    ShowTalkOverTable();
+}
+
+void ToggleSettings() {
+  CloseBank();
+  QWidget* vosSet = HookWindow(turnHooks.VosSet);
+  if (!vosSet) return;
+  if (vosSet->isVisible()) {
+    vosSet->hide();
+    return;
+  }
+  const auto& pic = MainForm->Pic1;
+  const double left = Px(MainForm->Left()) + pic.Left() + pic.Width() - vosSet->width();
+  const double top =
+      Px(MainForm->Top()) + pic.Top() + pic.Height() - vosSet->height() - Px(kSettingsLiftTwips * g_fScaleX);
+  vosSet->move(qRound(left), qRound(top));
+  vosSet->show();
+  vosSet->raise();
+}
+
+void ReturnToLobbyWhileDisconnected() {
+  g_bTableReset = false;
+  if (turnHooks.TearDownTable) turnHooks.TearDownTable();
+  table_view::ResetSeatHands();
+  table_view::ResetTableForNewHand();
+  if (!services::LobbyWindowExists())  // the lobby is gone: nothing to return to
+    platform::EndProgram(platform::ExitStatus::Failed);
+  MainForm->SetWindowState(table_window::vbMinimized);
+  table_window::RestoreLobbyWindow();
+}
+
+void StartSeatChangeBanner() {
+  auto& f = *MainForm;
+  f.ImgShuffle.SetVisible(true);
+  f.ImgShuffle.ZOrder(0);
+  f.LblShuffle.SetVisible(true);
+  f.LblShuffle.ZOrder(0);
+  f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
+  f.TimerShuffle.SetEnabled(true);
+  f.WebBrowser2.Navigate(g_sShuffleAdUrl);
+  f.WebBrowser2.ZOrder(0);
+  f.WebBrowser2.SetVisible(true);
+  g_nShuffleTextIndex = 0;
+  f.LblShuffle.SetCaption(g_asShuffleTexts[0]);
+  g_bShufflePending = false;
+}
+
+void MarkReady() {
+  auto& f = *MainForm;
+  g_bShowStartButton = false;
+  if (g_abAnNiuLocked[2]) return;
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 6), QStringLiteral("GIF"),
+                                    f.AnNiu[2]);
+  f.OK[0].SetVisible(true);
+  f.OK[0].ZOrder(0);
+  g_vWaitClockOn = false;
+  f.Time_Img.SetVisible(false);
+  f.Number.SetVisible(false);
+  g_abAnNiuLocked[2] = true;
+  if (g_bTableClosed) {
+    g_bTableClosed = false;
+    f.TimerBong.SetEnabled(false);
+    if (services::frmOtherExit && services::frmOtherExit->isVisible()) services::frmOtherExit->hide();
+    g_bTableReset = false;
+    if (turnHooks.TearDownTable) turnHooks.TearDownTable();
+    table_view::ResetSeatHands();
+    table_view::ResetTableForNewHand();
+  }
+  if (!g_bTableReset) {
+    table_view::ResetTableForNewHand();
+    table_view::ResetSeatHandsForReady();
+    g_bTableReset = true;
+  }
+  MessageFrame ready = BuildReady(g_atSeatHand[0].seatBit);
+  services::QueueMessage(ready);
+  if (g_bShufflePending && g_bSeatChangeRequested) StartSeatChangeBanner();
+}
+
+void Ready() {
+  const bool connected = MainForm->Winsock1->State() == platform::Winsock::sckConnected;
+  const bool reconnecting = g_bHandInProgress && !g_vSessionUp;
+  if (!connected && !reconnecting)
+    ReturnToLobbyWhileDisconnected();
+  else
+    MarkReady();
+}
+
+void Hide() {
+  int16_t f1 = kKeyF1;
+  Form_KeyDown(f1, 0);
+  MainForm->SetWindowState(table_window::vbMinimized);
+  if (settlement::Hero) settlement::Hero->hide();
+  if (settlement::Score) settlement::Score->hide();
+  if (chat::Talk) chat::Talk->hide();
+  for (const auto* hook : {&turnHooks.huifu, &turnHooks.VosSet})
+    if (QWidget* w = HookWindow(*hook)) w->hide();
+}
+
+void OpenRulesPage() {
+  platform::CurrentHost().OpenUrl(QString::fromUtf8(TABLECLIENT_OPERATOR_SITE) + kRulesPagePath);
+}
+
+void ToggleExitDialog() {
+  CloseBank();
+  if (services::frmExit->isVisible()) {
+    services::frmExit->hide();
+    return;
+  }
+  services::ShowExitDialog();
+}
+
+}  // namespace
+
+void AnNiu_Click(int16_t index) {
+  switch (index) {
+    case kSend:
+      chat::SendChatEntry();
+      break;
+    case kChatHistory:
+      ToggleTalk();
+      break;
+    case kReady:
+      Ready();
+      break;
+    case kSettings:
+      ToggleSettings();
+      break;
+    case kHide:
+      Hide();
+      break;
+    case kRecord:
+      ToggleCentred(settlement::Score);
+      break;
+    case kHistory:
+      ToggleCentred(settlement::Hero);
+      break;
+    case kRules:
+      OpenRulesPage();
+      break;
+    case kExit:
+      ToggleExitDialog();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace turn

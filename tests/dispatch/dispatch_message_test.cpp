@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "dispatch/hand_test.h"
 #include "platform/guard.h"
 #include "shared/messages.h"
+#include "startup/client_test.h"
 #include "support/frame_builder.h"
-#include "support/table_test.h"
 
 using namespace dispatch;
 using namespace shared;
 using testsupport::FrameBuilder;
 
 namespace {
-class DispatchTest : public testsupport::TableTest {};
+// The branches work on the table window, so each frame meets one.
+class DispatchTest : public testsupport::HandTest {};
 }  // namespace
 
 TEST(BranchOf, FollowsTheCatalogue) {

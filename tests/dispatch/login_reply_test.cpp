@@ -2,7 +2,6 @@
 #include "services/exit_dialog.h"
 #include "shared/messages.h"
 #include "startup/client_test.h"
-#include "services/exit_dialog.h"
 
 using namespace dispatch;
 using namespace shared;

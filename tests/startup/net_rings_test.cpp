@@ -143,8 +143,9 @@ TEST_F(NetRingsTest, AnOverflowingReceiveRingRestoresTheLobbyAndEnds) {
 
 TEST_F(NetRingsTest, HandshakeBytesGoToTheProxyRing) {
   g_bGameDataMode = false;
-  AppendReceivedBytes(QByteArray("\x05\x02", 2));
-  EXPECT_EQ(g_vProxyRecvWrite, 2);
+  g_byProxyStep = 2;  // the proxy's method choice is awaited
+  AppendReceivedBytes(QByteArray("\x05", 1));
+  EXPECT_EQ(g_vProxyRecvWrite, 1);
   EXPECT_EQ(g_abyProxyRecv[0], 5);
   EXPECT_EQ(g_nRecvWrite, 0);
   EXPECT_FALSE(g_vRecvPending);

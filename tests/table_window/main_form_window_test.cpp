@@ -30,8 +30,6 @@ TEST_F(FormTest, StartsInItsDesignState) {
     int interval;
   } timers[] = {{"TimerBong", form->TimerBong, 50},
                 {"TimerKeepAlive", form->TimerKeepAlive, 5000},
-                {"TimerReconnect", form->TimerReconnect, 1},
-                {"TimerCount", form->TimerCount, 3000},
                 {"Timer1", form->Timer1, 1},
                 {"TimerShuffle", form->TimerShuffle, 300},
                 {"Timerformer", form->Timerformer, 3000},

@@ -1,0 +1,163 @@
+#include "turn/chosen_reading.h"
+
+#include "platform/wait.h"
+#include "rules/can_beat.h"
+#include "rules/reading_tables.h"
+#include "services/net_rings.h"
+#include "settlement/record_windows.h"
+#include "shared/table_state.h"
+#include "table_view/card_pictures.h"
+#include "table_view/hand_sort.h"
+#include "table_view/remove_played.h"
+#include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
+#include "table_window/sound_playback.h"
+#include "turn/illegal_play_notice.h"
+#include "turn/own_hand.h"
+#include "turn/play_placement.h"
+
+namespace turn {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+constexpr int kSoundChannel = 3;
+constexpr int16_t kOwnBombGif = 896;
+constexpr int kOwnBombWaitMs = 70;
+constexpr int kWildFrames = 4;
+constexpr int kWildFrameCountEntry = 5;
+
+// The raised own cards as the chooser takes them: in the hand and clearly
+// raised (a hover-lifted card is not).
+Selection CollectCandidates() {
+  Selection all = CollectRaised(g_nHandTop - 5);
+  Selection s;
+  for (int j = 0; j < all.Size(); ++j) {
+    if (!table_view::IsImageInMyHand(all.images[j])) continue;
+    s.codes.push_back(all.codes[j]);
+    s.images.push_back(all.images[j]);
+    if (CardIsWild(all.codes[j])) ++s.wildCount;
+  }
+  return s;
+}
+
+// The own play on show in the previous-trick view leaves the table at once.
+void EndOwnPreviousTrickView() {
+  if (!MainForm->Timerformer.Enabled()) return;
+  for (int j = 0; j < g_anPrevTrickShown.Entries(0); ++j) {
+    const int16_t e = g_anPrevTrickShown.Entry(0, j);
+    if (PlayedCardTable::ValidEntry(e)) MainForm->cardImage0[e].SetVisible(false);
+  }
+  g_anPrevTrickShown.Count(0) = 0;
+}
+
+void CurrentTrickBecomesPrevious() {
+  g_anPrevTableCards.Count(0) = g_anTableCards.Count(0);
+  for (int j = 0; j < g_anTableCards.Entries(0); ++j)
+    g_anPrevTableCards.Entry(0, j) = g_anTableCards.Entry(0, j);
+}
+
+void FrameWildCards(const Selection& selection, const Placement& placement) {
+  for (size_t i = 0; i < placement.entries.size(); ++i) {
+    if (!CardIsWild(selection.codes[placement.entries[i]])) continue;
+    int16_t& f = g_anWildFrames[0][kWildFrameCountEntry];
+    if (f < 0 || f >= kWildFrames) continue;  // every frame of the hand is in use
+    const platform::Image& card = MainForm->cardImage0[selection.images[placement.entries[i]]];
+    g_anWildFrames[0][f] = f;
+    platform::Image& frame = MainForm->imgVkkuang[f];
+    frame.Move(card.Left(), card.Top());
+    frame.SetVisible(true);
+    frame.ZOrder(0);
+    ++f;
+  }
+}
+
+void ShowOwnBomb() {
+  auto& player = MainForm->bombPlayer;
+  const double sx = g_fScaleX, sy = g_fScaleY;
+  player.SetVisible(false);
+  player.SetStretch(1);
+  player.Move(400 * sx, 235 * sy, 225 * sx, 225 * sy);
+  player.LoadAnimatedGIF_Array(table_window::ReadGifResource(kOwnBombGif));
+  player.Setloops(1);
+  player.ZOrder(0);
+  platform::WaitMilliseconds(kOwnBombWaitMs);
+  player.SetVisible(true);
+  for (int i = 0; i <= 2; ++i) MainForm->Operation[i].ZOrder(0);
+  table_window::PlaySoundOnChannel(g_sVoiceDir + QStringLiteral("zhadan.wav"), kSoundChannel);
+}
+
+// Sounds and the own bomb effect by the type played. Only the bombs start
+// the effect: no selection with several readings forms one today.
+void PlayChosenSound(int type) {
+  if (!g_bVoiceOn) return;
+  if (type == ComboStraight && g_bSystemSoundOn)
+    table_window::PlaySoundOnChannel(g_sVoiceDir + QStringLiteral("shunzi.wav"), kSoundChannel);
+  else if (type == ComboPairRun && g_bSystemSoundOn)
+    table_window::PlaySoundOnChannel(g_sVoiceDir + QStringLiteral("liandui.wav"), kSoundChannel);
+  else if (type == ComboSoftBomb || type == ComboHardBomb)
+    ShowOwnBomb();
+}
+
+void BringHandToFront() {
+  for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) SlotPicture(k).ZOrder(0);
+  table_view::BringHandDecorationsToFront();
+}
+
+}  // namespace
+
+void PlayChosenReading(int16_t index) {
+  CheckIndex(index, 0, kReadingColumns - 1, "reading");
+  MainForm->setEnabled(true);
+  settlement::Score->hide();
+  settlement::Hero->hide();
+  // The turn ran out while the chooser was open: the clock has acted already.
+  if (!g_bTurnOpen) return;
+
+  const Selection selection = CollectCandidates();
+  const int n = selection.Size();
+  const PlayReading& reading = g_anReadings[index];
+  const int16_t type = reading.ComboType();
+  const auto ranks = rules::CardRows(reading, n);
+  if (n == 0 ||
+      (g_vLastPlayType != 0 && !rules::CanBeat(ranks, static_cast<int16_t>(n), type, g_anLastPlayCards,
+                                               g_nLastPlayCount, g_vLastPlayType))) {
+    ShowChuPai();
+    return;
+  }
+  const Placement placement = PlaceCards(selection.codes, ranks);
+  MessageFrame frame = BuildPlacedPlay(selection, placement, reading, false);
+
+  StopTurnClock(true);
+  HideTurnButtons(false);
+  g_nRaisedCount = 0;
+  if (g_vLastPlayType == 0) {
+    // Back from the places the lead gave the play and hint buttons.
+    const double w = MainForm->Operation[2].Width();
+    MainForm->Operation[0].SetLeft(MainForm->Operation[0].Left() - 0.5 * w);
+    MainForm->Operation[1].SetLeft(MainForm->Operation[1].Left() - 0.8 * w);
+  }
+  g_vLastPlayType = type;
+  EndOwnPreviousTrickView();
+  CurrentTrickBecomesPrevious();
+  LayOwnPlayOnTable(selection, placement);
+  FrameWildCards(selection, placement);
+  table_view::RemovePlayedFromHand();
+
+  const uint32_t generation = g_nTableGeneration;
+  PlayChosenSound(type);
+  if (g_nTableGeneration != generation) return;  // the table went in the bomb's wait
+  BringHandToFront();
+  if (!g_bTurnOpen) {
+    for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) SlotPicture(k).SetEnabled(true);
+    return;
+  }
+  services::QueueMessage(frame);
+  if (!g_bCodeOrder)
+    table_view::SortHandByGroupSize(g_atSeatHand[0].cardCount, MainForm->UcDiZhu.Visible() ? 1 : 0);
+  HideChuPai();
+}
+
+}  // namespace turn

@@ -1,0 +1,145 @@
+#include "turn/keyboard.h"
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+
+#include "chat/talk_window.h"
+#include "services/exit_dialog.h"
+#include "services/notice_dialog.h"
+#include "settlement/record_windows.h"
+#include "shared/run_time_error.h"
+#include "shared/table_state.h"
+#include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
+#include "turn/turn_hooks.h"
+
+namespace turn {
+
+using namespace shared;
+using table_window::MainForm;
+
+namespace {
+
+constexpr int16_t kBankStateClosed = 2;
+constexpr double kTalkTopShare = 0.685;  // of the table surface's height
+constexpr double kTalkLeftShare = 0.3;   // of its width
+
+// A step that fails is skipped; the handler goes on with the next.
+void Step(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RunTimeError&) {
+  }
+}
+
+bool PlugInLoaded() { return g_nItemDllState > 0 && static_cast<bool>(turnHooks.SetKeyDown); }
+
+void PassKeyToPlugIn(int16_t& keyCode) {
+  if (g_nItemDllState > 0 && turnHooks.SetKeyDown) Step([&] { turnHooks.SetKeyDown(keyCode); });
+}
+
+void Hide(QWidget* w) {
+  if (w) w->hide();
+}
+
+// The windows the boss key hides, by the names each handler lists.
+QWidget* Information() { return HookWindow(turnHooks.Information); }
+QWidget* Huifu() { return HookWindow(turnHooks.huifu); }
+QWidget* VosSet() { return HookWindow(turnHooks.VosSet); }
+QWidget* FrmDialect() { return HookWindow(turnHooks.FrmDialect); }
+
+void HideAll(std::initializer_list<std::function<QWidget*()>> windows) {
+  for (const auto& w : windows) Step([&] { Hide(w()); });
+}
+
+void SetAllBossFlags() {
+  g_bFastTurn = true;
+  g_nCountdownReset = 1;
+  g_bBossKeyHidden = true;
+  g_bIdleAfterBossKey = true;
+}
+
+void MinimiseTableAndLobby() {
+  Step([] { MainForm->SetWindowState(table_window::vbMinimized); });
+  table_window::MinimizeLobbyWindow();
+}
+
+void ToggleExitDialog() {
+  if (g_nItemDllState > 0 && turnHooks.setbankstate) Step([] { turnHooks.setbankstate(kBankStateClosed); });
+  if (services::frmExit->isVisible()) {
+    services::frmExit->hide();
+    return;
+  }
+  services::ShowExitDialog();
+}
+
+void TrackAltC(int16_t keyCode) {
+  if (keyCode == kKeyAlt)
+    g_anAltCKeys[0] = 1;
+  else if (keyCode == kKeyC)
+    g_anAltCKeys[1] = 1;
+  else
+    g_anAltCKeys = {0, 0};
+  if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
+    g_anAltCKeys = {0, 0};
+    Step(ShowTalkOverTable);
+  }
+}
+
+QWidget* Talk() { return chat::Talk; }
+QWidget* FrmExit() { return services::frmExit; }
+QWidget* HeroWindow() { return settlement::Hero; }
+QWidget* ScoreWindow() { return settlement::Score; }
+QWidget* FrmOtherExit() { return services::frmOtherExit; }
+
+}  // namespace
+
+void ShowTalkOverTable() {
+  chat::TalkWindow* talk = chat::Talk;
+  if (!talk) return;
+  const auto& pic = MainForm->Pic1;
+  const double left =
+      MainForm->Left() / table_window::kTwipsPerPixel + pic.Left() + kTalkLeftShare * pic.Width();
+  const double top =
+      MainForm->Top() / table_window::kTwipsPerPixel + pic.Top() + kTalkTopShare * pic.Height();
+  talk->move(qRound(left), qRound(top));
+  talk->show();
+  talk->raise();
+}
+
+void Pic1_KeyDown(int16_t& keyCode, int16_t) {
+  if (keyCode == kKeyEscape) {
+    ToggleExitDialog();
+    return;
+  }
+  TrackAltC(keyCode);
+  if (keyCode != kKeyF1) return;
+  SetAllBossFlags();
+  HideAll({Information, Talk, Huifu, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmDialect});
+  if (PlugInLoaded()) {
+    int16_t f1 = kKeyF1;
+    Step([&] { turnHooks.SetKeyDown(f1); });
+  }
+  MinimiseTableAndLobby();
+}
+
+void Chat_KeyDown(int16_t& keyCode, int16_t) {
+  if (keyCode >= kKeyF1 && keyCode <= kKeyF6) PassKeyToPlugIn(keyCode);
+  if (keyCode != kKeyF1) return;
+  SetAllBossFlags();
+  HideAll({Information, Talk, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmOtherExit});
+  MinimiseTableAndLobby();
+}
+
+void Form_KeyDown(int16_t& keyCode, int16_t) {
+  if (keyCode == kKeyF1 || (keyCode > kKeyF1 && keyCode <= kKeyF6 && !g_bChatHasFocus))
+    PassKeyToPlugIn(keyCode);
+  if (keyCode != kKeyF1) return;
+  g_bFastTurn = true;
+  g_nCountdownReset = 0;
+  HideAll({Information, Talk, VosSet, FrmExit, HeroWindow, ScoreWindow, Huifu});
+  MinimiseTableAndLobby();
+}
+
+}  // namespace turn

@@ -1,0 +1,137 @@
+#include "turn/action_bar.h"
+
+#include "shared/gbk.h"
+#include "support/fake_winsock.h"
+#include "turn_test.h"
+
+using namespace shared;
+using namespace turn;
+
+namespace {
+
+class ActionBarTest : public testsupport::TurnTest {
+ protected:
+  void SetUp() override {
+    TurnTest::SetUp();
+    auto fake = std::make_unique<testsupport::FakeWinsock>();
+    socket = fake.get();
+    form->Winsock1 = std::move(fake);
+    g_atUserInfo[0].nickname = QStringLiteral("阿明");
+  }
+  testsupport::FakeWinsock* socket = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ActionBarTest, SendComposesPublicAndPrivateLines) {
+  struct Case {
+    const char* name;
+    QString typed, prefix;
+    int16_t target;
+    bool sent;
+    QString line;
+    int targetByte;
+  } cases[] = {
+      {"empty", "", "", 0, false, "", 0},
+      {"blanks", "   ", "", 0, false, "", 0},
+      {"only the prefix", " 你对小红说 ： ", "你对小红说 ：", 4, false, "", 0},
+      {"public", "你好", "", 0, true, "阿明说道： 你好", 0},
+      {"private", "你对小红说 ：你好", "你对小红说 ：", 4, true, "你好", 4},
+      {"private, typed before the prefix", "嗨你对小红说 ：你好", "你对小红说 ：", 4, true, "嗨你好", 4},
+      {"private to a seat without a bit", "你对小红说 ：你好", "你对小红说 ：", 0, true,
+       "阿明对小红说 ：你好", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->Chat.SetText(c.typed);
+    g_sChatPrefix = c.prefix;
+    g_nChatTarget = c.target;
+    AnNiu_Click(0);
+    EXPECT_TRUE(form->Chat.Text().isEmpty());
+    const auto sent = Queued();
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+    if (!c.sent) continue;
+    EXPECT_TRUE(g_sChatPrefix.isEmpty());
+    EXPECT_EQ(sent[0].MsgNo(), MsgChat);
+    EXPECT_EQ(sent[0][11], c.targetByte);
+    const std::string want = Utf8ToGbk(c.line.toStdString());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[0].bytes[16]), want.size()), want);
+    EXPECT_EQ(sent[0][16 + want.size()], 0);
+  }
+}
+
+TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
+  g_nItemDllState = 1;
+  std::vector<int> bank;
+  turnHooks.setbankstate = [&](int16_t s) { bank.push_back(s); };
+  struct Case {
+    int16_t index;
+    QWidget* window;
+  } cases[] = {{1, chat::Talk}, {5, settlement::Score}, {6, settlement::Hero}, {8, services::frmExit}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    AnNiu_Click(c.index);
+    EXPECT_TRUE(c.window->isVisible());
+    AnNiu_Click(c.index);
+    EXPECT_FALSE(c.window->isVisible());
+  }
+  EXPECT_EQ(bank.size(), 6u);  // score board, history and exit, both ways
+}
+
+TEST_F(ActionBarTest, SettingsReachTheSettingsWindowThroughItsHook) {
+  QWidget vosSet;
+  vosSet.resize(300, 200);
+  turnHooks.VosSet = [&] { return &vosSet; };
+  AnNiu_Click(3);
+  EXPECT_TRUE(vosSet.isVisible());
+  AnNiu_Click(3);
+  EXPECT_FALSE(vosSet.isVisible());
+  turnHooks.VosSet = nullptr;
+  AnNiu_Click(3);  // not built yet: nothing
+}
+
+TEST_F(ActionBarTest, TheRulesPageOpensInTheBrowser) {
+  AnNiu_Click(7);
+  ASSERT_EQ(host.openedUrls.size(), 1u);
+  EXPECT_TRUE(host.openedUrls[0].endsWith(kRulesPagePath));
+}
+
+TEST_F(ActionBarTest, HideIsTheBossKeyOfTheWindow) {
+  settlement::Hero->show();
+  AnNiu_Click(4);
+  EXPECT_TRUE(g_bFastTurn);
+  EXPECT_EQ(g_nCountdownReset, 0);
+  EXPECT_FALSE(g_bBossKeyHidden);
+  EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
+  EXPECT_FALSE(settlement::Hero->isVisible());
+}
+
+TEST_F(ActionBarTest, ReadyQueuesTheReadyFrameOnce) {
+  socket->state = platform::Winsock::sckConnected;
+  g_abAnNiuLocked[2] = false;  // as the settlement leaves it
+  g_bShufflePending = g_bSeatChangeRequested = true;
+  AnNiu_Click(2);
+  auto sent = Queued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].MsgNo(), MsgReady);
+  EXPECT_EQ(sent[0][15], 1);
+  EXPECT_TRUE(g_abAnNiuLocked[2]);
+  EXPECT_TRUE(g_bTableReset);
+  EXPECT_TRUE(form->OK[0].Visible());
+  EXPECT_TRUE(form->TimerShuffle.Enabled());
+  EXPECT_FALSE(g_bShufflePending);
+  g_bShowStartButton = true;
+  AnNiu_Click(2);
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_FALSE(g_bShowStartButton);
+}
+
+TEST_F(ActionBarTest, ReadyWhileDisconnectedReturnsToTheLobby) {
+  bool tornDown = false;
+  turnHooks.TearDownTable = [&] { tornDown = true; };
+  AnNiu_Click(2);
+  EXPECT_TRUE(tornDown);
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
+  EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{platform::SC_RESTORE});
+}

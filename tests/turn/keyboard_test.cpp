@@ -1,0 +1,102 @@
+#include "turn/keyboard.h"
+
+#include "turn_test.h"
+
+using namespace shared;
+using namespace turn;
+
+namespace {
+
+class KeyboardTest : public testsupport::TurnTest {
+ protected:
+  void SetUp() override {
+    TurnTest::SetUp();
+    turnHooks.SetKeyDown = [this](int16_t& k) { pluginKeys.push_back(k); };
+    turnHooks.setbankstate = [this](int16_t s) { bankStates.push_back(s); };
+  }
+  std::vector<int> pluginKeys;
+  std::vector<int> bankStates;
+};
+
+}  // namespace
+
+TEST_F(KeyboardTest, TheBossKeyOfEachHandlerSetsItsFlagsAndHidesTheTable) {
+  struct Case {
+    const char* name;
+    void (*handler)(int16_t&, int16_t);
+    int countdownReset;
+    bool hidden;
+  } cases[] = {
+      {"table surface", Pic1_KeyDown, 1, true},
+      {"chat box", Chat_KeyDown, 1, true},
+      {"window", Form_KeyDown, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(1.0f);
+    form->SetWindowState(table_window::vbNormal);
+    settlement::Score->show();
+    chat::Talk->show();
+    g_nItemDllState = 1;
+    pluginKeys.clear();
+    lobby.events.clear();
+    int16_t key = kKeyF1;
+    c.handler(key, 0);
+    EXPECT_TRUE(g_bFastTurn);
+    EXPECT_EQ(g_nCountdownReset, c.countdownReset);
+    EXPECT_EQ(g_bBossKeyHidden, c.hidden);
+    EXPECT_EQ(g_bIdleAfterBossKey, c.hidden);
+    EXPECT_FALSE(settlement::Score->isVisible());
+    EXPECT_FALSE(chat::Talk->isVisible());
+    EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
+    EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{platform::SC_MINIMIZE});
+    EXPECT_EQ(pluginKeys, std::vector<int>{kKeyF1});
+  }
+}
+
+TEST_F(KeyboardTest, FunctionKeysReachThePlugInOnceWhileItIsLoaded) {
+  int16_t f3 = 114;
+  Form_KeyDown(f3, 0);
+  EXPECT_TRUE(pluginKeys.empty());  // not loaded
+  g_nItemDllState = 1;
+  Form_KeyDown(f3, 0);
+  Pic1_KeyDown(f3, 0);
+  EXPECT_EQ(pluginKeys, std::vector<int>{114});
+  g_bChatHasFocus = true;
+  Form_KeyDown(f3, 0);
+  Chat_KeyDown(f3, 0);
+  EXPECT_EQ(pluginKeys, (std::vector<int>{114, 114}));
+  EXPECT_FALSE(g_bFastTurn);
+}
+
+TEST_F(KeyboardTest, EscapeTogglesTheExitDialog) {
+  g_nItemDllState = 1;
+  int16_t esc = kKeyEscape;
+  Pic1_KeyDown(esc, 0);
+  EXPECT_TRUE(services::frmExit->isVisible());
+  Pic1_KeyDown(esc, 0);
+  EXPECT_FALSE(services::frmExit->isVisible());
+  EXPECT_EQ(bankStates, (std::vector<int>{2, 2}));
+}
+
+TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {
+  struct Case {
+    const char* name;
+    std::vector<int16_t> keys;
+    bool opens;
+  } cases[] = {
+      {"Alt, C", {kKeyAlt, kKeyC}, true},
+      {"C, Alt", {kKeyC, kKeyAlt}, true},
+      {"Alt, Esc, C", {kKeyAlt, kKeyEscape, kKeyC}, true},
+      {"Alt, F1, C", {kKeyAlt, kKeyF1, kKeyC}, false},
+      {"Alt, A, C", {kKeyAlt, 65, kKeyC}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    chat::Talk->hide();
+    services::frmExit->hide();
+    g_anAltCKeys = {0, 0};
+    for (int16_t k : c.keys) Pic1_KeyDown(k, 0);
+    EXPECT_EQ(chat::Talk->isVisible(), c.opens);
+  }
+}
