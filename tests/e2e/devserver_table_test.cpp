@@ -1,0 +1,80 @@
+// The client as a process against the development table: with pauses 0 and
+// a fixed seed it plays whole hands without a click, by its clocks, and the
+// table reports each hand settled and no fault in the client's frames.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "support/client_process.h"
+#include "support/fake_game_server.h"
+#include "support/fake_lobby.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kStartMs = 10000;
+constexpr int kHandsMs = 110000;
+
+// The devserver on a free port, its log kept as it comes.
+class DevServerProcess {
+ public:
+  DevServerProcess() {
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(
+        BuildFolder() + QStringLiteral("/bin/devserver"),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pause"), QStringLiteral("0"),
+         QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--hands"), QStringLiteral("2"),
+         QStringLiteral("--turn-seconds"), QStringLiteral("2")});
+  }
+  ~DevServerProcess() {
+    m_process.kill();
+    m_process.waitForFinished();
+  }
+  QString Log() {
+    m_log += QString::fromUtf8(m_process.readAll());
+    return m_log;
+  }
+  int Port() {
+    FakeGameServer::WaitFor([&] { return Log().contains(QStringLiteral("listening on")); }, kStartMs);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:(\\d+)")).match(Log());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  }
+
+ private:
+  QProcess m_process;
+  QString m_log;
+};
+
+void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle) {
+  DevServerProcess server;
+  const int port = server.Port();
+  ASSERT_GT(port, 0) << server.Log().toStdString();
+  ClientProcess client;
+  FakeLobby lobby{client.RuntimeFolder(), lobbyTitle};
+  ASSERT_TRUE(lobby.Listen());
+  client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort);
+  const bool done = FakeGameServer::WaitFor(
+      [&] { return server.Log().contains(QStringLiteral("all 2 hands played")); }, kHandsMs);
+  ASSERT_TRUE(done) << server.Log().toStdString() << client.Output().toStdString();
+  const QString log = server.Log();
+  EXPECT_TRUE(log.contains(QStringLiteral("hand 1 settled")));
+  EXPECT_TRUE(log.contains(QStringLiteral("hand 2 settled")));
+  EXPECT_TRUE(log.contains(QStringLiteral("faults of the client: 0"))) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("fault:"))) << log.toStdString();
+  EXPECT_TRUE(client.Running());
+}
+
+}  // namespace
+
+// DISABLED_ until the client's hand handlers land.
+TEST(DevServerTable, DISABLED_TheClientPlaysWholeHandsByItsClocks) {
+  PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"));
+}
+
+// DISABLED_ until the client's hand handlers land.
+TEST(DevServerTable, DISABLED_TheHostedClientPlaysWholeHands) {
+  PlaysTwoHands(QStringLiteral("一号房间$0$$0$$$1$托管大厅$托管$0$0$"), QStringLiteral("托管大厅"));
+}

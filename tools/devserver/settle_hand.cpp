@@ -1,0 +1,64 @@
+#include "settle_hand.h"
+
+#include <algorithm>
+
+#include "shared/server_messages.h"
+#include "table.h"
+
+namespace devserver {
+
+using namespace shared;
+
+namespace {
+
+constexpr uint8_t kSignPlus = 1;
+constexpr uint8_t kSignMinus = 2;
+constexpr uint8_t kCurrencyGold = 1;
+constexpr int kFarmers = kSeatCount - 1;
+
+}  // namespace
+
+HandResult SettleHand(const std::array<Seat, kSeatCount>& seats, int winner, int landlord, int bidLevel,
+                      const std::vector<Announcement>& announcements) {
+  HandResult result;
+  const int64_t unit = static_cast<int64_t>(kRoomStake) * bidLevel;
+  const bool landlordWins = winner == landlord;
+  for (int s = 0; s < kSeatCount; ++s) {
+    if (s == landlord)
+      result.amounts[s] = landlordWins ? unit * kFarmers : -unit * kFarmers;
+    else
+      result.amounts[s] = landlordWins ? -unit : unit;
+  }
+  for (int s = 0; s < kSeatCount; ++s) {
+    const Seat& seat = seats[s];
+    const uint64_t magnitude =
+        static_cast<uint64_t>(result.amounts[s] < 0 ? -result.amounts[s] : result.amounts[s]);
+    SettlementFields f;
+    f.seatBit = Table::SeatBit(s);
+    f.roomStake = kRoomStake;
+    f.highlight = result.amounts[s] > 0 ? 1 : 0;
+    f.currencyUnit = kCurrencyGold;
+    // A landlord may hold more than the frame's 13 cards: those left come first.
+    std::vector<CardCode> shown = seat.hand;
+    shown.insert(shown.end(), seat.played.begin(), seat.played.end());
+    shown.resize(std::min(shown.size(), f.cards.size()));
+    std::copy(shown.begin(), shown.end(), f.cards.begin());
+    f.cardsLeft = static_cast<uint8_t>(std::min(seat.hand.size(), f.cards.size()));
+    f.total = magnitude;
+    f.level = seat.level;
+    f.finalResult = magnitude;
+    f.subtotal = magnitude;
+    f.sign = result.amounts[s] > 0 ? kSignPlus : kSignMinus;
+    for (const Announcement& a : announcements) {
+      if (a.seat != s) continue;
+      f.tianDe = a.tianDe;
+      f.diDe = a.diDe;
+      f.yiZhiHua = a.yiZhiHua;
+      f.wuHuaGuo = a.wuHuaGuo;
+    }
+    result.frames[s] = BuildSettlement(f);
+  }
+  return result;
+}
+
+}  // namespace devserver
