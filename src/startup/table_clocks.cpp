@@ -10,7 +10,9 @@
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/sound_playback.h"
+#include "turn/illegal_play_notice.h"
 #include "turn/keyboard.h"
+#include "turn/reading_chooser.h"
 
 namespace startup {
 
@@ -119,8 +121,10 @@ void ActForThePlayer() {
 void TurnTimeUp() {
   auto& f = *MainForm;
   if (!f.isEnabled()) f.setEnabled(true);
+  if (turn::frmSelect) turn::UnloadReadingChooser();
   if (!f.Winsock1 || f.Winsock1->State() != platform::Winsock::sckConnected) return;
   g_bTurnOpen = false;
+  turn::HideChuPai();
   for (int k = 0; k <= 2; ++k) f.Operation[k].SetVisible(false);
   if (g_bOwnCountdown) ActForThePlayer();
   f.Time_Img.SetVisible(false);
