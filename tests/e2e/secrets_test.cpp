@@ -8,6 +8,7 @@
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
+#include "support/spin.h"
 
 using namespace testsupport;
 
@@ -24,8 +25,7 @@ TEST(ClientSecrets, LoginKeyAndProxyPasswordLeaveTheStartEnvironment) {
                    .arg(server.Port())
                    .arg(QString::fromLatin1(password)));
   // The login frame shows that the command line has been read.
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return server.FirstFrame(shared::MsgLogin) != nullptr; }, 30000))
-      << client.Output().toStdString();
+  ASSERT_TRUE(SpinUntil([&] { return server.FirstFrame(shared::MsgLogin) != nullptr; }));
 
   QFile environment(QStringLiteral("/proc/%1/environ").arg(client.Process().processId()));
   ASSERT_TRUE(environment.open(QIODevice::ReadOnly));

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include "shared/run_time_error.h"
+#include "support/spin.h"
 
 using platform::Timer;
 
@@ -34,9 +32,5 @@ TEST(Timer, FiresItsHandlerAndAFailingHandlerDoesNotEscape) {
   };
   t.SetInterval(1);
   t.SetEnabled(true);
-  QElapsedTimer clock;
-  clock.start();
-  while (ticks < 2 && clock.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(ticks, 2);
+  EXPECT_TRUE(testsupport::SpinUntil([&] { return ticks >= 2; }));
 }
