@@ -14,6 +14,7 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
+#include "startup/logging.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -73,11 +74,14 @@ void CloseSpeakBoxes() {
 }  // namespace
 
 void SendLeaveTable() {
-  const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
+  const MessageFrame frame = BuildLeave(g_atSeatHand[0].seatBit);
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
-  if (SocketConnected()) MainForm->Winsock1->SendData(frame);
+  if (SocketConnected()) {
+    qCInfo(lcStartup, "sent %s", DescribeFrame(frame).c_str());
+    MainForm->Winsock1->SendData(FrameBytes(frame));
+  }
   // Let the frame leave before anyone closes the socket.
   platform::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
   g_bReconnectAllowed = false;

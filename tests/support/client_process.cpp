@@ -49,8 +49,9 @@ ClientProcess::~ClientProcess() {
     std::cerr << "The client's output:\n" << Output().toStdString() << std::endl;
 }
 
-void ClientProcess::Start(const QString& commandLine) {
+void ClientProcess::Start(const QString& commandLine, const QProcessEnvironment& extra) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(extra);
   env.insert(QStringLiteral("TABLECLIENT_COMMAND_LINE"), commandLine);
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

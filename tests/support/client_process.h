@@ -20,8 +20,8 @@ class ClientProcess {
   QString ProgramFolder() const { return m_root.path() + QStringLiteral("/bin"); }
 
   // Starts the client with the lobby's command line handed over as the lobby
-  // hands it (in the environment), headless.
-  void Start(const QString& commandLine);
+  // hands it (in the environment), headless, with extra variables added.
+  void Start(const QString& commandLine, const QProcessEnvironment& extra = {});
   // Runs events until the client has ended (testsupport::SpinUntil's limit).
   bool WaitForExit();
   bool Running() const { return m_process.state() != QProcess::NotRunning; }
