@@ -1,15 +1,13 @@
 #include "dispatch/dispatch_message.h"
 
-#include <QLoggingCategory>
 #include <exception>
 
 #include "dispatch/branches.h"
 #include "dispatch/dispatch_hooks.h"
+#include "dispatch/logging.h"
 #include "services/end_on_failure.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-
-Q_LOGGING_CATEGORY(lcDispatch, "tableclient.dispatch", QtWarningMsg)
 
 namespace dispatch {
 

@@ -2,9 +2,8 @@
 
 #include <exception>
 
+#include "platform/logging.h"
 #include "shared/run_time_error.h"
-
-Q_LOGGING_CATEGORY(lcPlatform, "tableclient.platform", QtWarningMsg)
 
 namespace platform {
 

@@ -3,10 +3,7 @@
 // run-time error, or the end of the program in a test, must never unwind
 // through Qt's event dispatch. The procedure's own guard should have caught a
 // run-time error already; one that gets here is logged and the event dropped.
-#include <QLoggingCategory>
 #include <functional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
 
 namespace platform {
 

@@ -5,8 +5,21 @@
 #include <QTimer>
 
 #include "platform/guard.h"
+#include "platform/logging.h"
 
 namespace platform {
+
+namespace {
+
+void LogRecord(const char* what, const LobbyRecord& r) {
+  if (r.message == WM_SYSCOMMAND)
+    qCInfo(lcPlatform, "lobby link: %s system command 0x%x (%d)", what, static_cast<uint32_t>(r.wParam),
+           r.lParam);
+  else
+    qCInfo(lcPlatform, "lobby link: %s 0x%x (%d, %d)", what, r.message, r.wParam, r.lParam);
+}
+
+}  // namespace
 
 QtLobbyLink::QtLobbyLink() {
   QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] { ReadRecords(); });
@@ -23,14 +36,20 @@ bool QtLobbyLink::Find(const QString& title) {
   m_buffer.clear();
   m_title = title;
   m_socket.connectToServer(LobbySocketPath(title));
-  return m_socket.waitForConnected(kSysCommandAnswerWaitMs);
+  const bool found = m_socket.waitForConnected(kSysCommandAnswerWaitMs);
+  qCInfo(lcPlatform, "lobby link: %s the lobby \"%s\"", found ? "found" : "no", qUtf8Printable(title));
+  return found;
 }
 
 bool QtLobbyLink::Post(uint32_t message, int32_t wParam, int32_t lParam) {
   if (!Connected()) return false;
-  m_socket.write(EncodeLobbyRecord({message, wParam, lParam}));
+  const LobbyRecord record{message, wParam, lParam};
+  LogRecord("sent", record);
+  m_socket.write(EncodeLobbyRecord(record));
   m_socket.flush();
   if (m_socket.bytesToWrite() > kMaxUnwrittenLobbyBytes) {
+    qCWarning(lcPlatform, "lobby link: lost, the lobby has not read %lld bytes",
+              static_cast<long long>(m_socket.bytesToWrite()));
     m_socket.abort();  // a lobby that never reads: lost, and the memory back
     return false;
   }
@@ -50,6 +69,7 @@ bool QtLobbyLink::SendSysCommand(int32_t command) {
     answered = TakeAnswer(command);
   }
   m_inCommand = false;
+  if (!answered) qCInfo(lcPlatform, "lobby link: system command 0x%x not answered", command);
   if (!WindowProc) m_kept.clear();  // no window procedure yet: nobody receives them
   if (!m_kept.empty()) QTimer::singleShot(0, [this] { DeliverKept(); });
   return Connected();
@@ -76,7 +96,10 @@ void QtLobbyLink::ReadRecords() {
 
 void QtLobbyLink::TakeArrivedBytes() {
   m_buffer.append(m_socket.readAll());
-  for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) m_kept.push_back(r);
+  for (const LobbyRecord& r : TakeLobbyRecords(m_buffer)) {
+    LogRecord("received", r);
+    m_kept.push_back(r);
+  }
 }
 
 // One record at a time: a record that arrives while the window procedure

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "platform/guard.h"
+#include "platform/logging.h"
 #include "shared/run_time_error.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ QtWinsock::QtWinsock() {
   QObject::connect(&m_socket, &QTcpSocket::connected, [this] {
     // Frames are small and go one a tick: no waiting to fill a packet.
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    qCInfo(lcPlatform, "game connection: connected to %s:%d", qUtf8Printable(m_host), m_port);
     RunGuarded("Winsock.Connect", [this] {
       if (Connected) Connected();
     });
@@ -23,6 +25,7 @@ QtWinsock::QtWinsock() {
   });
   QObject::connect(&m_socket, &QTcpSocket::disconnected, [this] {
     m_peerClosed = true;
+    qCInfo(lcPlatform, "game connection: closed by the server");
     RunGuarded("Winsock.Close", [this] {
       if (Closed) Closed();
     });
@@ -32,6 +35,7 @@ QtWinsock::QtWinsock() {
     if (error == QAbstractSocket::RemoteHostClosedError) return;
     m_failed = true;
     const QString text = m_socket.errorString();
+    qCInfo(lcPlatform, "game connection: error %d, %s", static_cast<int>(error), qUtf8Printable(text));
     RunGuarded("Winsock.Error", [this, error, text] {
       if (Error) Error(static_cast<int>(error), text);
     });
@@ -50,6 +54,7 @@ void QtWinsock::Connect(const QString& host, int port) {
   m_port = port;
   m_peerClosed = false;
   m_failed = false;
+  qCInfo(lcPlatform, "game connection: connecting to %s:%d", qUtf8Printable(host), port);
   m_socket.connectToHost(host, static_cast<quint16>(port));
 }
 
@@ -67,6 +72,7 @@ int QtWinsock::BytesReceived() const { return static_cast<int>(m_socket.bytesAva
 void QtWinsock::Close() {
   // Closing our own end raises no Close event; only the peer's close does.
   const QSignalBlocker quiet(&m_socket);
+  if (m_socket.state() != QAbstractSocket::UnconnectedState) qCInfo(lcPlatform, "game connection: closed");
   m_socket.abort();
   m_peerClosed = false;
   m_failed = false;

@@ -17,6 +17,7 @@
 #include "startup/lobby_messages.h"
 #include "startup/reconnect.h"
 #include "startup/socks5.h"
+#include "startup/logging.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -76,12 +77,15 @@ void CloseSpeakBoxes() {
 }  // namespace
 
 void SendLeaveTable() {
-  const QByteArray frame = FrameBytes(BuildLeave(g_atSeatHand[0].seatBit));
+  const MessageFrame frame = BuildLeave(g_atSeatHand[0].seatBit);
   StopReconnectDriver();
   ClearPumpFlags();
   MainForm->TimerBong.SetEnabled(false);
   MainForm->TimerKeepAlive.SetEnabled(false);
-  if (SocketConnected()) MainForm->Winsock1->SendData(frame);
+  if (SocketConnected()) {
+    qCInfo(lcStartup, "sent %s", DescribeFrame(frame).c_str());
+    MainForm->Winsock1->SendData(FrameBytes(frame));
+  }
   // Let the frame leave before anyone closes the socket.
   platform::WaitSeconds(g_bReconnected ? kLeaveWaitAfterReconnectSeconds : kLeaveWaitSeconds);
   g_bReconnectAllowed = false;

@@ -66,7 +66,9 @@ void SendSection() {
   } else if (MaySendQueued()) {
     MessageFrame frame;
     TakeQueuedFrame(frame);
-    if (!HoldItemFrame(frame)) {
+    if (HoldItemFrame(frame)) {
+      qCInfo(lcStartup, "held %s", DescribeFrame(frame).c_str());
+    } else {
       qCInfo(lcStartup, "sent %s", DescribeFrame(frame).c_str());
       MainForm->Winsock1->SendData(FrameBytes(frame));
       // The leave form of the ready message: back to the lobby.
@@ -108,6 +110,7 @@ void LoginSection() {
     if (g_abyLoginFrame.MsgNo() == MsgReconnect) platform::CurrentHost().Sleep(kReconnectSendDelayMs);
     PostToLobby(LobbyTableConnected);
     FillDialectCode();
+    qCInfo(lcStartup, "sent %s", DescribeFrame(g_abyLoginFrame).c_str());
     MainForm->Winsock1->SendData(FrameBytes(g_abyLoginFrame));
     g_vSessionUp = true;
     g_vWatchTicks = 0;

@@ -7,8 +7,6 @@
 #include "startup/logging.h"
 #include "startup/socks5.h"
 
-Q_LOGGING_CATEGORY(lcStartup, "tableclient.startup", QtWarningMsg)
-
 namespace startup {
 
 using namespace shared;
@@ -50,7 +48,7 @@ void AppendToProxyRing(const QByteArray& bytes) {
 }  // namespace
 
 void AppendReceivedBytes(const QByteArray& bytes) {
-  qCInfo(lcStartup, "received %lld bytes", static_cast<long long>(bytes.size()));
+  qCInfo(lcStartup, "%lld bytes arrived", static_cast<long long>(bytes.size()));
   if (g_bGameDataMode) return AppendToReceiveRing(bytes);
   AppendToProxyRing(bytes);
 }

@@ -164,7 +164,7 @@ TEST(ParseGifStream, FailsWithoutAnyColourTable) {
 TEST(ParseGifStream, ReadsAColourTableOnlyWhenADataByteFollowsIt) {
   Bytes gif = GifBuilder().Screen(2, 2).GlobalTable(Ramp(2)).Build();
   EXPECT_EQ(ParseGifStream(gif).FrameCount(), 0);
-  gif.resize(gif.size() - 1);  // the table itself cut short
+  gif.pop_back();  // the table itself cut short
   EXPECT_EQ(ParseGifStream(gif).result, ParseResult::Truncated);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTcpServer>
@@ -15,11 +14,13 @@
 #include "anigif/remote_gif_download.h"
 #include "platform/control_array.h"
 #include "shared/run_time_error.h"
+#include "support/spin.h"
 
 namespace anigif {
 namespace {
 
 using test::Bytes;
+using testsupport::SpinUntil;
 
 QByteArray Q(const Bytes& b) {
   return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
@@ -39,13 +40,6 @@ Bytes Frames(int n, int w, int h) {
     b.Frame(f);
   }
   return b.Trailer().Build();
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
 }
 
 class UcAniGifTest : public testing::Test {
@@ -315,7 +309,7 @@ TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
   gifBytes[6] = 40;  // screen width in the header, reported as it is
   HttpResponder animation(HttpOk(Q(gifBytes)));
   gif->LoadAnimatedGIF_Remote(animation.Url());
-  ASSERT_TRUE(WaitFor([&] { return !completes.empty(); }));
+  ASSERT_TRUE(SpinUntil([&] { return !completes.empty(); }));
   EXPECT_EQ(completes[0], std::make_pair(40.0, 9.0));
   EXPECT_EQ(gif->FrameCount(), 3);
 
@@ -324,7 +318,7 @@ TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
   ASSERT_TRUE(gif->Engine().DecodePending());
   HttpResponder still(HttpOk(Q(Frames(1, 5, 5))));
   gif->LoadAnimatedGIF_Remote(still.Url());
-  ASSERT_TRUE(WaitFor([&] { return completes.size() == 2; }));
+  ASSERT_TRUE(SpinUntil([&] { return completes.size() == 2; }));
   EXPECT_EQ(gif->FrameCount(), 3);
   Tick();
   EXPECT_TRUE(gif->Engine().Strip().Row(0)[24] == 3);  // frame 3 decoded from the held bytes
@@ -338,7 +332,7 @@ TEST_F(UcAniGifTest, LoadsRemotePicturesAndReportsFailures) {
   for (const HttpResponder* server : {&tooShort, &png, &notFound, &tooBig}) {
     const int before = failures;
     gif->LoadAnimatedGIF_Remote(server->Url());
-    ASSERT_TRUE(WaitFor([&] { return failures == before + 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return failures == before + 1; }));
   }
   EXPECT_EQ(completes.size(), 2u);
 }
@@ -372,7 +366,7 @@ TEST_F(UcAniGifTest, RemoteLoadsTakeOnlyWebAddresses) {
                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   const int before = failures;
   gif->LoadAnimatedGIF_Remote(redirect.Url());
-  ASSERT_TRUE(WaitFor([&] { return failures == before + 1; }));
+  ASSERT_TRUE(SpinUntil([&] { return failures == before + 1; }));
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(gif->FrameCount(), 0);
 }
@@ -386,10 +380,10 @@ TEST(RemoteGifDownload, CancelsADownloadOverItsCap) {
   download.Failed = [&] { ++failed; };
   download.Completed = [&](const QByteArray& data) { got = data; };
   ASSERT_TRUE(download.Start(QUrl(server.Url()), 299));
-  ASSERT_TRUE(WaitFor([&] { return failed == 1; }));
+  ASSERT_TRUE(SpinUntil([&] { return failed == 1; }));
   EXPECT_FALSE(download.Running());
   ASSERT_TRUE(download.Start(QUrl(server.Url()), 300));
-  ASSERT_TRUE(WaitFor([&] { return !got.isEmpty(); }));
+  ASSERT_TRUE(SpinUntil([&] { return !got.isEmpty(); }));
   EXPECT_EQ(got, body);
   EXPECT_EQ(failed, 1);
 }

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include "shared/gbk.h"
 #include "tests/assets/asset_files.h"
@@ -18,6 +17,13 @@ struct WavInfo {
   qint64 dataBytes = 0;
 };
 
+// The little-endian number of width bytes at b[at..], which the caller has checked.
+quint32 LittleEndianAt(const QByteArray& b, qsizetype at, int width) {
+  quint32 value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(b[at + i]);
+  return value;
+}
+
 // RIFF "WAVE" with a "fmt " chunk and a "data" chunk, chunks in any order.
 WavInfo ReadWav(const QString& path) {
   WavInfo info;
@@ -28,13 +34,13 @@ WavInfo ReadWav(const QString& path) {
   bool haveFormat = false;
   for (qsizetype pos = 12; pos + 8 <= b.size();) {
     const QByteArray id = b.mid(pos, 4);
-    const quint32 size = qFromLittleEndian<quint32>(b.constData() + pos + 4);
+    const quint32 size = LittleEndianAt(b, pos + 4, 4);
     const qsizetype body = pos + 8;
     if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
-      info.format = qFromLittleEndian<quint16>(b.constData() + body);
-      info.channels = qFromLittleEndian<quint16>(b.constData() + body + 2);
-      info.rate = int(qFromLittleEndian<quint32>(b.constData() + body + 4));
-      info.bits = qFromLittleEndian<quint16>(b.constData() + body + 14);
+      info.format = int(LittleEndianAt(b, body, 2));
+      info.channels = int(LittleEndianAt(b, body + 2, 2));
+      info.rate = int(LittleEndianAt(b, body + 4, 4));
+      info.bits = int(LittleEndianAt(b, body + 14, 2));
       haveFormat = true;
     } else if (id == "data") {
       info.dataBytes = qMin<qint64>(size, b.size() - body);

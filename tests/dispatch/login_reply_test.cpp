@@ -1,17 +1,22 @@
 #include "dispatch/dispatch_message.h"
+
+#include "platform/guard.h"
 #include "services/exit_dialog.h"
+#include "services/lobby_window.h"
+#include "services/notice_dialog.h"
 #include "shared/messages.h"
-#include "startup/client_test.h"
+#include "support/windows_test.h"
 
 using namespace dispatch;
 using namespace shared;
 
 namespace {
 
-class LoginReplyTest : public testsupport::ClientTest {
+class LoginReplyTest : public testsupport::WindowsTest {
  protected:
   void SetUp() override {
-    ClientTest::SetUp();
+    WindowsTest::SetUp();
+    LayOut();
     g_bLoginSent = true;
     g_bHoldItem129 = g_bHoldItem386 = true;
     g_abyHeldItem386 = BuildItemCommand(386);
@@ -35,12 +40,14 @@ TEST_F(LoginReplyTest, AcceptedOpensTheTable) {
   form->Chat.SetText(QStringLiteral("draft"));
   g_abVoiceTaken = {false, true, true, true, true};
   services::frmExit->show();
+  services::frmOtherExit->show();
   g_bLeaving = true;
   DispatchMessage(Reply(1, "http://127.0.0.1/ad"));
   EXPECT_TRUE(g_bLoggedIn);
   EXPECT_FALSE(g_bLoginSent);
   EXPECT_FALSE(g_bLeaving);
   EXPECT_FALSE(services::frmExit->isVisible());
+  EXPECT_FALSE(services::frmOtherExit->isVisible());
   EXPECT_TRUE(g_bReconnectAllowed);
   EXPECT_EQ(g_nTimeoutLimit, 2);
   EXPECT_EQ(g_nCountdownReset, 20);
@@ -60,7 +67,7 @@ TEST_F(LoginReplyTest, AcceptedOpensTheTable) {
   EXPECT_TRUE(form->TimerKeepAlive.Enabled());
   EXPECT_EQ(form->TimerKeepAlive.Interval(), 5000);
   ASSERT_EQ(lobby.Posts().size(), 1u);
-  EXPECT_EQ(lobby.Posts()[0].message, 0x303u);
+  EXPECT_EQ(lobby.Posts()[0].message, services::LobbyTableConnected);
   EXPECT_FALSE(host.ended);
 }
 
@@ -108,7 +115,7 @@ TEST_F(LoginReplyTest, RefusedLoginsTellTheLobbyAndEnd) {
     EXPECT_FALSE(g_bLoginSent);
     EXPECT_EQ(Lines(0), QStringList{c.text});
     ASSERT_EQ(lobby.Posts().size(), 1u);
-    EXPECT_EQ(lobby.Posts()[0].message, 0x16u);
+    EXPECT_EQ(lobby.Posts()[0].message, services::LobbyTableNotConnected);
     EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
   }
 }

@@ -3,17 +3,18 @@
 // logs in again on the lobby's connect order.
 #include <gtest/gtest.h>
 
+#include "services/lobby_window.h"
 #include "shared/messages.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
+#include "support/spin.h"
 
 using namespace testsupport;
 using namespace shared;
+using namespace services;
 
 namespace {
-
-constexpr int kWaitMs = 30000;
 
 class LoginEndToEnd : public ::testing::Test {
  protected:
@@ -28,11 +29,6 @@ class LoginEndToEnd : public ::testing::Test {
   }
   QString CommandLine() const {
     return QStringLiteral("zhang$s3cret$127.0.0.1$%1$一号房间$0$").arg(server.Port());
-  }
-  bool WaitFor(const std::function<bool()>& pred) {
-    const bool ok = FakeGameServer::WaitFor(pred, kWaitMs);
-    if (!ok) ADD_FAILURE() << client.Output().toStdString();
-    return ok;
   }
   int Count(uint32_t message) const {
     int n = 0;
@@ -50,30 +46,32 @@ class LoginEndToEnd : public ::testing::Test {
 TEST_F(LoginEndToEnd, LogsInLeavesOnTheLobbysOrderAndLogsInAgain) {
   client.Start(CommandLine());
 
-  ASSERT_TRUE(WaitFor([&] { return server.FirstFrame(MsgLogin) != nullptr; }));
+  ASSERT_TRUE(SpinUntil([&] { return server.FirstFrame(MsgLogin) != nullptr; }));
   // The whole frame: the dialect code is the default's, 10.
   const MessageFrame wantLogin = BuildLogin({.account = "zhang", .loginKey = "s3cret", .dialectCode = 10});
   EXPECT_EQ(*server.FirstFrame(MsgLogin), wantLogin);
 
-  // 0x16 while connecting, then 0x303 when the login goes out and again when
-  // the server accepts it; the start-up restored the lobby window before.
-  ASSERT_TRUE(WaitFor([&] { return Count(0x303) >= 2; }));
+  // Not connected while connecting, then connected when the login goes out
+  // and again when the server accepts it; the start-up restored the lobby
+  // window before.
+  ASSERT_TRUE(SpinUntil([&] { return Count(LobbyTableConnected) >= 2; }));
   const std::vector<uint32_t> seen = lobby.Messages();
-  const auto firstConnected = std::find(seen.begin(), seen.end(), 0x303u);
-  EXPECT_NE(std::find(seen.begin(), firstConnected, 0x16u), firstConnected);
+  const auto firstConnected = std::find(seen.begin(), seen.end(), LobbyTableConnected);
+  EXPECT_NE(std::find(seen.begin(), firstConnected, LobbyTableNotConnected), firstConnected);
   EXPECT_TRUE(lobby.Received(platform::WM_SYSCOMMAND));
   EXPECT_TRUE(client.Running());
 
   // The lobby orders the table to leave: the leave frame, then the reply.
-  lobby.Send(0x400);
-  ASSERT_TRUE(WaitFor([&] { return Count(0x400) == 1; }));
+  lobby.Send(LobbyLeaveOrder);
+  ASSERT_TRUE(SpinUntil([&] { return Count(LobbyReplyLeft) == 1; }));
   const MessageFrame* leave = server.FirstFrame(MsgReady);
   ASSERT_NE(leave, nullptr);
   EXPECT_EQ(*leave, BuildLeave(0));  // no seat was given
 
   // And sends it to the next table with the kept login frame.
-  lobby.Send(0x16);
-  ASSERT_TRUE(WaitFor([&] { return server.connections == 2 && server.received.back().MsgNo() == MsgLogin; }));
+  lobby.Send(LobbyConnectNow);
+  ASSERT_TRUE(
+      SpinUntil([&] { return server.connections == 2 && server.received.back().MsgNo() == MsgLogin; }));
   EXPECT_EQ(server.received.back(), wantLogin);
   EXPECT_TRUE(client.Running());
 }
@@ -83,6 +81,6 @@ TEST_F(LoginEndToEnd, WithoutTheLobbyTheClientEnds) {
   lobby.server.DropClient();
   client.Start(
       QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$$0$$$1$不存在的大厅$cap$").arg(server.Port()));
-  ASSERT_TRUE(client.WaitForExit(kWaitMs)) << client.Output().toStdString();
+  ASSERT_TRUE(client.WaitForExit());
   EXPECT_EQ(client.ExitCode(), 1);  // a failure, told apart from a leave
 }

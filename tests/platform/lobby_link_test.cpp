@@ -2,7 +2,6 @@
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 
-#include <QCoreApplication>
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -11,10 +10,10 @@
 
 #include "platform/lobby_server.h"
 #include "platform/qt_lobby_link.h"
-#include "support/fake_game_server.h"
+#include "support/spin.h"
 
 using namespace platform;
-using testsupport::FakeGameServer;
+using testsupport::SpinUntil;
 
 namespace {
 
@@ -26,8 +25,6 @@ class LobbyLinkTest : public ::testing::Test {
   QTemporaryDir runtime;
 };
 
-bool Spin(const std::function<bool()>& pred) { return FakeGameServer::WaitFor(pred, 5000); }
-
 // The lobby's end as a bare local socket, which can tell when the client has
 // read everything sent to it (so a test can wait for that instead of for time).
 class BareLobby {
@@ -38,7 +35,7 @@ class BareLobby {
     return m_server.listen(path);
   }
   bool WaitForClient() {
-    return Spin([&] { return (m_client = m_server.nextPendingConnection()) != nullptr; });
+    return SpinUntil([&] { return (m_client = m_server.nextPendingConnection()) != nullptr; });
   }
   void Send(const LobbyRecord& record) {
     m_client->write(EncodeLobbyRecord(record));
@@ -91,7 +88,7 @@ TEST_F(LobbyLinkTest, PostsArriveInOrder) {
   ASSERT_TRUE(link.Find(kTitle));
   EXPECT_TRUE(link.Post(0x16, 0, 0));
   EXPECT_TRUE(link.Post(0x303, 1, 2));
-  ASSERT_TRUE(Spin([&] { return got.size() == 2; }));
+  ASSERT_TRUE(SpinUntil([&] { return got.size() == 2; }));
   EXPECT_EQ(got[0], (LobbyRecord{0x16, 0, 0}));
   EXPECT_EQ(got[1], (LobbyRecord{0x303, 1, 2}));
 }
@@ -105,10 +102,10 @@ TEST_F(LobbyLinkTest, ASystemCommandWaitsForTheAnswerAndKeepsOtherRecordsForLate
       if (r.message == WM_SYSCOMMAND) lobby.Send({0x465, 0, 0});  // arrives before the answer
     };
     listening = lobby.Listen();
-    while (!stop) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    SpinUntil([&] { return stop.load(); });
   });
   lobbyThread->start();
-  ASSERT_TRUE(Spin([&] { return listening.load(); }));
+  ASSERT_TRUE(SpinUntil([&] { return listening.load(); }));
 
   QtLobbyLink link;
   std::vector<uint32_t> seen;
@@ -116,7 +113,7 @@ TEST_F(LobbyLinkTest, ASystemCommandWaitsForTheAnswerAndKeepsOtherRecordsForLate
   ASSERT_TRUE(link.Find(kTitle));
   EXPECT_TRUE(link.SendSysCommand(SC_RESTORE));
   EXPECT_TRUE(seen.empty());  // nothing else ran inside the command
-  EXPECT_TRUE(Spin([&] { return seen.size() == 1; }));
+  EXPECT_TRUE(SpinUntil([&] { return seen.size() == 1; }));
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x465}));
 
   stop = true;
@@ -133,10 +130,10 @@ TEST_F(LobbyLinkTest, RecordsArrivingBeforeTheWindowProcedureAreDroppedEvenDurin
       if (r.message == 0x467) lobby.Send({0x465, 0, 0});  // marks the end of the test
     };
     listening = lobby.Listen();
-    while (!stop) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    SpinUntil([&] { return stop.load(); });
   });
   lobbyThread->start();
-  ASSERT_TRUE(Spin([&] { return listening.load(); }));
+  ASSERT_TRUE(SpinUntil([&] { return listening.load(); }));
   QtLobbyLink link;
   ASSERT_TRUE(link.Find(kTitle));
   EXPECT_TRUE(link.SendSysCommand(SC_RESTORE));  // as the start-up does before installing
@@ -145,7 +142,7 @@ TEST_F(LobbyLinkTest, RecordsArrivingBeforeTheWindowProcedureAreDroppedEvenDurin
   // The lobby answers this after the record kept during the command, so the
   // answer's arrival shows that the kept record had its chance.
   EXPECT_TRUE(link.Post(0x467, 0, 0));
-  EXPECT_TRUE(Spin([&] { return !seen.empty(); }));
+  EXPECT_TRUE(SpinUntil([&] { return !seen.empty(); }));
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x465}));
   stop = true;
   lobbyThread->wait();
@@ -159,12 +156,12 @@ TEST_F(LobbyLinkTest, LobbyMessagesReachTheWindowProcedureOnlyOnceInstalled) {
   ASSERT_TRUE(link.Find(kTitle));
   ASSERT_TRUE(lobby.WaitForClient());
   lobby.Send({0x465, 0, 0});  // before the window procedure: dropped
-  ASSERT_TRUE(Spin([&] { return lobby.ClientHasReadAll(); }));
+  ASSERT_TRUE(SpinUntil([&] { return lobby.ClientHasReadAll(); }));
   std::vector<uint32_t> seen;
   link.WindowProc = [&](uint32_t m, int32_t, int32_t) { seen.push_back(m); };
   lobby.Send({0x16, 0, 0});
   lobby.Send({0x400, 7, 0});
-  ASSERT_TRUE(Spin([&] { return seen.size() == 2; }));
+  ASSERT_TRUE(SpinUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x16, 0x400}));
 }
 
@@ -174,7 +171,7 @@ TEST_F(LobbyLinkTest, AGoneLobbyIsNoticedOnTheNextLookUp) {
   QtLobbyLink link;
   ASSERT_TRUE(link.Find(kTitle));
   lobby.reset();
-  EXPECT_TRUE(Spin([&] { return !link.Find(kTitle); }));
+  EXPECT_TRUE(SpinUntil([&] { return !link.Find(kTitle); }));
   EXPECT_FALSE(link.Post(0x16, 0, 0));
 }
 
@@ -195,7 +192,7 @@ TEST_F(LobbyLinkTest, ARecordArrivingWhileTheOneBeforeIsHandledFollowsIt) {
       seen.push_back(QStringLiteral("%1 begins").arg(m, 0, 16).toStdString());
       if (m == 0x400) {
         lobby.Send({0x16, 0, 0});
-        EXPECT_TRUE(Spin([&] { return lobby.ClientHasReadAll(); }));
+        EXPECT_TRUE(SpinUntil([&] { return lobby.ClientHasReadAll(); }));
       }
       seen.push_back(QStringLiteral("%1 ends").arg(m, 0, 16).toStdString());
     };
@@ -204,7 +201,7 @@ TEST_F(LobbyLinkTest, ARecordArrivingWhileTheOneBeforeIsHandledFollowsIt) {
       lobby.Send({WM_SYSCOMMAND, SC_RESTORE, 1});  // the answer, right behind
       ASSERT_TRUE(link.SendSysCommand(SC_RESTORE));
     }
-    EXPECT_TRUE(Spin([&] { return seen.size() == 4; }));
+    EXPECT_TRUE(SpinUntil([&] { return seen.size() == 4; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"400 begins", "400 ends", "16 begins", "16 ends"}));
   }
 }

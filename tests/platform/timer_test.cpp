@@ -8,6 +8,7 @@
 
 #include "shared/run_time_error.h"
 #include "support/test_host.h"
+#include "support/spin.h"
 
 using platform::Timer;
 
@@ -36,11 +37,7 @@ TEST(Timer, FiresItsHandlerAndAFailingHandlerDoesNotEscape) {
   };
   t.SetInterval(1);
   t.SetEnabled(true);
-  QElapsedTimer clock;
-  clock.start();
-  while (ticks < 2 && clock.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(ticks, 2);
+  EXPECT_TRUE(testsupport::SpinUntil([&] { return ticks >= 2; }));
 }
 
 TEST(Timer, OnTheTestHostEnabledTimersFireAsItsClockMoves) {

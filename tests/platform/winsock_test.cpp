@@ -5,11 +5,11 @@
 
 #include "platform/qt_winsock.h"
 #include "shared/run_time_error.h"
-#include "support/fake_game_server.h"
+#include "support/spin.h"
 
 using platform::QtWinsock;
 using platform::Winsock;
-using testsupport::FakeGameServer;
+using testsupport::SpinUntil;
 
 namespace {
 struct Events {
@@ -33,21 +33,21 @@ TEST(QtWinsock, ConnectsExchangesBytesAndReportsThePeersClose) {
   EXPECT_EQ(sock.State(), Winsock::sckClosed);
   sock.Connect(QStringLiteral("127.0.0.1"), server.serverPort());
   EXPECT_EQ(sock.RemotePort(), server.serverPort());
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return ev.connected == 1; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return ev.connected == 1; }));
   EXPECT_EQ(sock.State(), Winsock::sckConnected);
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return server.hasPendingConnections(); }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return server.hasPendingConnections(); }));
   QTcpSocket* peer = server.nextPendingConnection();
 
   sock.SendData("hello");
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return peer->bytesAvailable() >= 5; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return peer->bytesAvailable() >= 5; }));
   EXPECT_EQ(peer->readAll(), "hello");
 
   peer->write("abc");
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return ev.data.size() == 3; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return ev.data.size() == 3; }));
   EXPECT_EQ(ev.data, "abc");
 
   peer->disconnectFromHost();
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return ev.closed == 1; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return ev.closed == 1; }));
   EXPECT_EQ(sock.State(), Winsock::sckClosing);
   EXPECT_THROW(sock.SendData("x"), shared::RunTimeError);
   sock.Close();
@@ -62,9 +62,15 @@ TEST(QtWinsock, ClosingOurOwnEndRaisesNoCloseEvent) {
   Events ev;
   ev.Attach(sock);
   sock.Connect(QStringLiteral("127.0.0.1"), server.serverPort());
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return ev.connected == 1; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return ev.connected == 1 && server.hasPendingConnections(); }));
+  QTcpSocket* peer = server.nextPendingConnection();
   sock.Close();
-  FakeGameServer::WaitFor([] { return false; }, 50);
+  // Whatever our end posted while closing runs before a call queued after
+  // it, and the peer sees the close only once it is done.
+  bool queuedCallRan = false;
+  QMetaObject::invokeMethod(
+      &server, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+  ASSERT_TRUE(SpinUntil([&] { return queuedCallRan && peer->state() == QAbstractSocket::UnconnectedState; }));
   EXPECT_EQ(ev.closed, 0);
   EXPECT_EQ(sock.State(), Winsock::sckClosed);
 }
@@ -78,7 +84,7 @@ TEST(QtWinsock, ARefusedConnectionIsAnError) {
   Events ev;
   ev.Attach(sock);
   sock.Connect(QStringLiteral("127.0.0.1"), port);
-  ASSERT_TRUE(FakeGameServer::WaitFor([&] { return ev.errors == 1; }, 5000));
+  ASSERT_TRUE(SpinUntil([&] { return ev.errors == 1; }));
   EXPECT_EQ(sock.State(), Winsock::sckError);
   EXPECT_THROW(sock.Connect(QStringLiteral("127.0.0.1"), port), shared::RunTimeError);
   sock.Close();

@@ -12,7 +12,7 @@ using namespace shared;
 
 namespace {
 
-class FormLoadTest : public testsupport::WindowsTest {
+class FormLoadTest : public testsupport::StartupWindowsTest {
  protected:
   void Load(const QString& commandLine) {
     host.commandLine = commandLine;

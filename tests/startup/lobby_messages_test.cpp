@@ -1,7 +1,7 @@
 #include "startup/lobby_messages.h"
-#include "services/lobby_window.h"
 
 #include "client_test.h"
+#include "services/lobby_window.h"
 #include "shared/messages.h"
 #include "table_window/picture_tables.h"
 
@@ -24,7 +24,7 @@ class LobbyMessagesTest : public testsupport::ClientTest {
   }
   bool LeaveFrameSent() const {
     for (const auto& f : Sent())
-      if (f.MsgNo() == MsgReady && f[15] == 0) return true;
+      if (f.MsgNo() == MsgReady && f[wire::ready::kAction] == wire::ready::kActionLeave) return true;
     return false;
   }
 };
@@ -68,7 +68,7 @@ TEST_F(LobbyMessagesTest, ACloseRequestWhileIdleLeavesAndSaysSo) {
   lobby.events.clear();
   lobby.Deliver(LobbyCloseRequest);
   ASSERT_TRUE(LeaveFrameSent());
-  EXPECT_EQ(Sent().back()[6], 4);
+  EXPECT_EQ(Sent().back().SeatBit(), 4);
   EXPECT_EQ(socket->state, platform::Winsock::sckClosed);
   EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
   EXPECT_EQ(Replies(), (std::vector<uint32_t>{LobbyReplyLeft}));
@@ -89,17 +89,17 @@ TEST_F(LobbyMessagesTest, ALeaveOrderLeavesEvenDuringAHand) {
 TEST_F(LobbyMessagesTest, ConnectNowReconnectsDirectlyWithALoginFrame) {
   g_nConnectMode = 0;
   g_tServerEndpoint = {QStringLiteral("10.1.2.3"), 9000};
-  g_abyLoginFrame[3] = MsgReconnect;
-  g_abyLoginFrame[260] = 7;
+  g_abyLoginFrame[kMsgNoOffset] = MsgReconnect;
+  g_abyLoginFrame[kTokenOffset] = 7;
   socket->state = platform::Winsock::sckConnected;
-  g_nSendWrite = 272;
+  g_nSendWrite = static_cast<int32_t>(kFrameSize);
   lobby.Deliver(LobbyConnectNow);
   EXPECT_EQ(socket->closeCount, 1);  // the open socket was closed first
   EXPECT_EQ(socket->state, platform::Winsock::sckConnecting);
   EXPECT_EQ(socket->host, "10.1.2.3");
   EXPECT_EQ(socket->port, 9000);
-  EXPECT_EQ(g_abyLoginFrame[3], MsgLogin);
-  EXPECT_EQ(g_abyLoginFrame[260], 7);  // only the number goes back
+  EXPECT_EQ(g_abyLoginFrame.MsgNo(), MsgLogin);
+  EXPECT_EQ(g_abyLoginFrame[kTokenOffset], 7);  // only the number goes back
   EXPECT_EQ(g_nSendWrite, 0);
   EXPECT_TRUE(g_bGameDataMode);
   EXPECT_TRUE(g_vLoginQueued);
@@ -120,7 +120,7 @@ TEST_F(LobbyMessagesTest, ConnectNowInAnotherModeOnlyResetsTheReadyButtonAndCloc
 }
 
 TEST_F(LobbyMessagesTest, OtherMessagesAreIgnored) {
-  lobby.Deliver(0x112, 0xF120, 0);
+  lobby.Deliver(platform::WM_SYSCOMMAND, platform::SC_RESTORE, 0);
   lobby.Deliver(0x999);
   EXPECT_TRUE(lobby.Posts().empty());
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/guard.h"
+#include "shared/frame_bytes.h"
 #include "shared/gbk.h"
+#include "shared/messages.h"
 #include "startup/receive_ring.h"
 #include "support/frame_builder.h"
 #include "support/table_test.h"
@@ -28,36 +30,36 @@ class NetRingsTest : public testsupport::TableTest {
     while (TakeQueuedFrame(f)) out.push_back(f);
     return out;
   }
-  static MessageFrame Chat(uint32_t kind = 0) { return FrameBuilder(19).U32BE(236, kind).Byte(250, 0xAA); }
+  // A chat frame of a kind, with a byte set that no field of it names.
+  static MessageFrame Chat(uint32_t kind = 0) {
+    return FrameBuilder(MsgChat).U32BE(wire::chat::kKind, kind).Byte(kUnnamedByte, 0xAA);
+  }
+  static constexpr size_t kUnnamedByte = 250;
 };
-
-QByteArray Bytes(const MessageFrame& f) {
-  return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize);
-}
 
 }  // namespace
 
 TEST_F(NetRingsTest, FramesLeaveInTheOrderQueued) {
-  MessageFrame a = MessageFrame::WithMsgNo(7), b = MessageFrame::WithMsgNo(24);
+  MessageFrame a = BuildPass(0), b = BuildKeepAlive(0);
   EXPECT_TRUE(QueueMessage(a));
   EXPECT_TRUE(QueueMessage(b));
   EXPECT_TRUE(g_vSendPending);
   const auto out = Drain();
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].MsgNo(), 7);
-  EXPECT_EQ(out[1].MsgNo(), 24);
+  EXPECT_EQ(out[0].MsgNo(), MsgPlay);
+  EXPECT_EQ(out[1].MsgNo(), MsgKeepAlive);
 }
 
 TEST_F(NetRingsTest, TheTokenGoesIntoTheCallersBufferAfterTheCopy) {
   g_abyToken = {0x12, 0x34};
-  MessageFrame frame = MessageFrame::WithMsgNo(7);
+  MessageFrame frame = BuildPass(0);
   QueueMessage(frame);
-  EXPECT_EQ(frame[260], 0x12);  // the caller's buffer now holds the token
-  EXPECT_EQ(frame[261], 0x34);
+  EXPECT_EQ(frame[kTokenOffset], 0x12);  // the caller's buffer now holds the token
+  EXPECT_EQ(frame[kTokenOffset + 1], 0x34);
   QueueMessage(frame);  // reused buffer: carries the token stamped before
   const auto out = Drain();
   EXPECT_EQ(out[0].Token(), 0);
-  EXPECT_EQ(out[1][260], 0x12);
+  EXPECT_EQ(out[1][kTokenOffset], 0x12);
 }
 
 TEST_F(NetRingsTest, ChatWithoutTextOrRawFlagIsNotQueued) {
@@ -70,7 +72,7 @@ TEST_F(NetRingsTest, ChatWithoutTextOrRawFlagIsNotQueued) {
 
 TEST_F(NetRingsTest, ItemRelayChatIsQueuedAsBuilt) {
   g_sChatText = "untouched";
-  MessageFrame frame = Chat(272);
+  MessageFrame frame = Chat(kChatKindItemRelay1);
   const MessageFrame built = frame;
   EXPECT_TRUE(QueueMessage(frame));
   EXPECT_EQ(Drain().at(0), built);
@@ -83,17 +85,18 @@ TEST_F(NetRingsTest, ChatTextIsCutToOneHundredCharactersAndTheRestZeroed) {
   QueueMessage(frame);
   const MessageFrame sent = Drain().at(0);
   const std::string two = Utf8ToGbk("中");
-  for (size_t i = 16; i < 216; i += 2) {
+  using namespace wire::chat;
+  for (size_t i = kText; i < kText + kTextWidth; i += 2) {
     ASSERT_EQ(sent[i], static_cast<uint8_t>(two[0])) << i;
     ASSERT_EQ(sent[i + 1], static_cast<uint8_t>(two[1])) << i;
   }
-  for (size_t i = 216; i < kFrameSize; ++i) ASSERT_EQ(sent[i], 0) << i;  // kind and token too
+  for (size_t i = kText + kTextWidth; i < kFrameSize; ++i) ASSERT_EQ(sent[i], 0) << i;  // kind and token too
   EXPECT_TRUE(g_sChatText.isEmpty());
 }
 
 TEST_F(NetRingsTest, RawChatKeepsItsBytesAfterTheText) {
   g_bRawFrame = true;
-  MessageFrame frame = FrameBuilder(19).U32BE(17, 1201).U32BE(236, 2305);
+  MessageFrame frame = BuildDialectChat(4, 1201);
   const MessageFrame built = frame;
   QueueMessage(frame);
   EXPECT_EQ(Drain().at(0), built);
@@ -101,35 +104,38 @@ TEST_F(NetRingsTest, RawChatKeepsItsBytesAfterTheText) {
 
   g_bRawFrame = true;
   g_sChatText = "hi";
-  MessageFrame withText = FrameBuilder(19).Byte(40, 9).U32BE(236, 2305);
+  using namespace wire::chat;
+  const size_t pastTheText = kText + 24;  // inside the text field, past "hi"
+  MessageFrame withText = FrameBuilder(MsgChat).Byte(pastTheText, 9).U32BE(kKind, kChatKindDialect);
   QueueMessage(withText);
   const MessageFrame sent = Drain().at(0);
-  EXPECT_EQ(sent.Text(16, 2), "hi");
-  EXPECT_EQ(sent[40], 9);
-  EXPECT_EQ(sent.U32BE(236), 2305u);
+  EXPECT_EQ(sent.Text(kText, 2), "hi");
+  EXPECT_EQ(sent[pastTheText], 9);
+  EXPECT_EQ(sent.U32BE(kKind), kChatKindDialect);
 }
 
 TEST_F(NetRingsTest, AFullSendRingRefusesRatherThanOverwrites) {
   int queued = 0;
   for (int i = 0; i < 200; ++i) {
-    MessageFrame f = FrameBuilder(7).Byte(20, static_cast<uint8_t>(i));
+    MessageFrame f = BuildPlay({.cardIds = {static_cast<uint8_t>(i)}});
     queued += QueueMessage(f) ? 1 : 0;
   }
   EXPECT_EQ(queued, 127);
   const auto out = Drain();
   ASSERT_EQ(out.size(), 127u);
-  for (int i = 0; i < 127; ++i) ASSERT_EQ(out[i][20], i);
+  for (int i = 0; i < 127; ++i) ASSERT_EQ(out[i][wire::play::kCardIds], i);
 }
 
 TEST_F(NetRingsTest, SplitArrivalsMakeOneFrameOnlyWhenComplete) {
-  const QByteArray frame = Bytes(FrameBuilder(20).Seat(4));
+  const QByteArray frame = FrameBytes(BuildUserInfo({.receiverSeatBit = 4}));
+  constexpr int32_t kFrame = static_cast<int32_t>(kFrameSize);
   AppendReceivedBytes(frame.left(200));
   EXPECT_TRUE(g_vRecvPending);
   EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 200);
   AppendReceivedBytes(frame.mid(200));
-  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 272);
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), kFrame);
   AppendReceivedBytes(frame + frame.left(10));  // joined arrival
-  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 2 * 272 + 10);
+  EXPECT_EQ(RingFill(g_nRecvRead, g_nRecvWrite), 2 * kFrame + 10);
 }
 
 TEST_F(NetRingsTest, AnOverflowingReceiveRingRestoresTheLobbyAndEnds) {
@@ -152,7 +158,7 @@ TEST_F(NetRingsTest, HandshakeBytesGoToTheProxyRing) {
 }
 
 TEST_F(NetRingsTest, ResetEmptiesBothRings) {
-  MessageFrame f = MessageFrame::WithMsgNo(7);
+  MessageFrame f = BuildPass(0);
   QueueMessage(f);
   AppendReceivedBytes("abc");
   ResetNetRings();

@@ -1,7 +1,9 @@
 #include "startup/pump.h"
 
 #include "client_test.h"
+#include "services/lobby_window.h"
 #include "services/net_rings.h"
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "startup/login_frame.h"
 #include "startup/receive_ring.h"
@@ -23,7 +25,7 @@ class PumpTest : public testsupport::ClientTest {
   void Queue(MessageFrame frame) { ASSERT_TRUE(QueueMessage(frame)); }
   void Arrive(const MessageFrame& frame) {
     g_bGameDataMode = true;
-    AppendReceivedBytes(QByteArray(reinterpret_cast<const char*>(frame.data()), kFrameSize));
+    AppendReceivedBytes(FrameBytes(frame));
   }
   std::vector<int> SentNumbers() const {
     std::vector<int> out;
@@ -36,15 +38,15 @@ class PumpTest : public testsupport::ClientTest {
 
 TEST_F(PumpTest, SendsOneQueuedFramePerTickWhileConnected) {
   g_bGameDataMode = true;
-  Queue(MessageFrame::WithMsgNo(7));
-  Queue(MessageFrame::WithMsgNo(24));
+  Queue(BuildPass(0));
+  Queue(BuildKeepAlive(0));
   Ticks(1);
   EXPECT_TRUE(Sent().empty());  // not connected: the frames wait
   Connect();
   Ticks(1);
-  EXPECT_EQ(SentNumbers(), (std::vector<int>{7}));
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgPlay}));
   Ticks(1);
-  EXPECT_EQ(SentNumbers(), (std::vector<int>{7, 24}));
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgPlay, MsgKeepAlive}));
   Ticks(1);
   EXPECT_FALSE(g_vSendPending);
   EXPECT_TRUE(form->TimerBong.Enabled());  // every tick switches the pump on again
@@ -53,7 +55,7 @@ TEST_F(PumpTest, SendsOneQueuedFramePerTickWhileConnected) {
 TEST_F(PumpTest, QueuedFramesWaitForTheLoginAndForGameMode) {
   host.programFolder = QStringLiteral("/nonexistent");
   BuildLoginFrame("zhang", "key");
-  Queue(FrameBuilder(MsgReady).Byte(15, 1));  // a ready left over from the last table
+  Queue(BuildReady(0));  // a ready left over from the last table
   g_vLoginQueued = true;
   Connect();
   Ticks(3);
@@ -65,7 +67,7 @@ TEST_F(PumpTest, QueuedFramesWaitForTheLoginAndForGameMode) {
   EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgLogin, MsgReady}));
 
   g_bGameDataMode = false;  // a proxy handshake: nothing from the ring
-  Queue(MessageFrame::WithMsgNo(MsgKeepAlive));
+  Queue(BuildKeepAlive(0));
   Ticks(4);
   EXPECT_EQ(Sent().size(), 2u);
   g_bGameDataMode = true;
@@ -77,15 +79,15 @@ TEST_F(PumpTest, ArmedItemCommandsAreHeldOnce) {
   g_bGameDataMode = true;
   Connect();
   g_bHoldItem129 = true;
-  const MessageFrame item129 = FrameBuilder(MsgItemCommand).Byte(8, 0x04).Byte(9, 0x08);
+  const MessageFrame item129 = BuildItemCommand(129);
   Queue(item129);
   Queue(item129);
-  Queue(FrameBuilder(MsgItemCommand).Byte(8, 0x90));  // sub-code above 386
+  Queue(BuildItemCommand(4608));  // sub-code above 386
   Ticks(3);
-  EXPECT_EQ(SentNumbers(), (std::vector<int>{45, 45}));
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgItemCommand, MsgItemCommand}));
   EXPECT_FALSE(g_bHoldItem129);
-  EXPECT_EQ(g_abyHeldItem129[8], 0x04);
-  EXPECT_EQ(Sent()[1][8], 0x90);
+  EXPECT_EQ(ItemCommandSubCode(g_abyHeldItem129), 129);
+  EXPECT_EQ(ItemCommandSubCode(Sent()[1]), 4608);
 }
 
 TEST_F(PumpTest, TheLeaveFrameSendsThePlayerBackToTheLobby) {
@@ -93,7 +95,7 @@ TEST_F(PumpTest, TheLeaveFrameSendsThePlayerBackToTheLobby) {
   Connect();
   form->SetWindowState(table_window::vbNormal);
   lobby.events.clear();  // showing the table minimised the lobby
-  Queue(FrameBuilder(MsgReady).Byte(15, 0));
+  Queue(BuildLeave(0));
   Ticks(1);
   EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
   EXPECT_EQ(lobby.SysCommands(), (std::vector<int32_t>{platform::SC_RESTORE}));
@@ -124,7 +126,7 @@ TEST_F(PumpTest, AServerSendingEveryTickIsStillDispatched) {
 
 TEST_F(PumpTest, AFrameIsDispatchedOnlyOnceAllOfItArrived) {
   const MessageFrame frame = FrameBuilder(200).Token(9, 0);
-  const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), kFrameSize);
+  const QByteArray bytes = FrameBytes(frame);
   g_bGameDataMode = true;
   AppendReceivedBytes(bytes.left(200));
   Ticks(2);
@@ -153,7 +155,7 @@ TEST_F(PumpTest, WhileNotConnectedTheLoginStepOnlyTellsTheLobby) {
   g_vLoginQueued = true;
   Ticks(12);
   EXPECT_EQ(lobby.Posts().size(), 3u);  // every 4 ticks
-  for (const auto& p : lobby.Posts()) EXPECT_EQ(p.message, 0x16u);
+  for (const auto& p : lobby.Posts()) EXPECT_EQ(p.message, LobbyTableNotConnected);
   EXPECT_TRUE(socket->writes.empty());
 }
 
@@ -166,10 +168,10 @@ TEST_F(PumpTest, OnceConnectedTheLoginGoesOutDirectly) {
   ASSERT_EQ(socket->writes.size(), 1u);
   const MessageFrame login = Sent().at(0);
   EXPECT_EQ(login.MsgNo(), MsgLogin);
-  EXPECT_EQ(login.U32BE(8), 10u);
+  EXPECT_EQ(login.U32BE(wire::login::kDialectCode), 10u);
   EXPECT_EQ(lobby.Posts().size(), 2u);
-  EXPECT_EQ(lobby.Posts()[0].message, 0x16u);
-  EXPECT_EQ(lobby.Posts()[1].message, 0x303u);
+  EXPECT_EQ(lobby.Posts()[0].message, LobbyTableNotConnected);
+  EXPECT_EQ(lobby.Posts()[1].message, LobbyTableConnected);
   EXPECT_TRUE(g_bLoginSent);
   EXPECT_TRUE(g_vSessionUp);
   EXPECT_FALSE(g_vLoginQueued);
@@ -179,7 +181,7 @@ TEST_F(PumpTest, OnceConnectedTheLoginGoesOutDirectly) {
 TEST_F(PumpTest, AReconnectFrameWaitsTenMillisecondsFirst) {
   host.programFolder = QStringLiteral("/nonexistent");
   BuildLoginFrame("zhang", "key");
-  g_abyLoginFrame[3] = MsgReconnect;
+  g_abyLoginFrame[kMsgNoOffset] = MsgReconnect;
   g_vLoginQueued = true;
   Connect();
   Ticks(4);

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <iostream>
 
 #include "platform/runtime_folder.h"
+#include "support/spin.h"
 
 namespace testsupport {
 
@@ -43,10 +45,13 @@ ClientProcess::~ClientProcess() {
     m_process.kill();
     m_process.waitForFinished(5000);
   }
+  if (::testing::Test::HasFailure())
+    std::cerr << "The client's output:\n" << Output().toStdString() << std::endl;
 }
 
-void ClientProcess::Start(const QString& commandLine) {
+void ClientProcess::Start(const QString& commandLine, const QProcessEnvironment& extra) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(extra);
   env.insert(QStringLiteral("TABLECLIENT_COMMAND_LINE"), commandLine);
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -56,7 +61,9 @@ void ClientProcess::Start(const QString& commandLine) {
   m_process.waitForStarted(10000);
 }
 
-bool ClientProcess::WaitForExit(int ms) { return m_process.waitForFinished(ms); }
+bool ClientProcess::WaitForExit() {
+  return SpinUntil([this] { return !Running(); });
+}
 
 QString ClientProcess::Output() {
   m_output.append(m_process.readAll());

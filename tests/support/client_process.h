@@ -20,12 +20,14 @@ class ClientProcess {
   QString ProgramFolder() const { return m_root.path() + QStringLiteral("/bin"); }
 
   // Starts the client with the lobby's command line handed over as the lobby
-  // hands it (in the environment), headless.
-  void Start(const QString& commandLine);
-  bool WaitForExit(int ms);
+  // hands it (in the environment), headless, with extra variables added.
+  void Start(const QString& commandLine, const QProcessEnvironment& extra = {});
+  // Runs events until the client has ended (testsupport::SpinUntil's limit).
+  bool WaitForExit();
   bool Running() const { return m_process.state() != QProcess::NotRunning; }
   int ExitCode() const { return m_process.exitCode(); }
   QString Output();  // what the client wrote to stdout and stderr so far
+  // The destructor prints Output() when the test has failed.
 
   QProcess& Process() { return m_process; }
 

@@ -1,9 +1,5 @@
 #include "support/fake_game_server.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "shared/frame_bytes.h"
 
 namespace testsupport {
@@ -44,21 +40,6 @@ void FakeGameServer::Drop() {
 
 bool FakeGameServer::HasClient() const {
   return m_client && m_client->state() == QAbstractSocket::ConnectedState;
-}
-
-bool FakeGameServer::WaitFor(const std::function<bool()>& pred, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!pred()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(2);
-  }
-  return true;
-}
-
-bool FakeGameServer::WaitForFrames(size_t count, int ms) {
-  return WaitFor([&] { return received.size() >= count; }, ms);
 }
 
 const shared::MessageFrame* FakeGameServer::FirstFrame(uint8_t msgNo) const {

@@ -25,9 +25,6 @@ class FakeGameServer {
   void Drop();
   bool HasClient() const;
 
-  // Spins the event loop until pred holds or ms pass; true when it held.
-  static bool WaitFor(const std::function<bool()>& pred, int ms);
-  bool WaitForFrames(size_t count, int ms);
   // The first received frame with this message number, or nullptr.
   const shared::MessageFrame* FirstFrame(uint8_t msgNo) const;
 

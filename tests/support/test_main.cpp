@@ -4,10 +4,13 @@
 #include <QApplication>
 
 #if defined(__SANITIZE_ADDRESS__)
-// In the sanitizer build: Qt keeps memory until the process ends, and the web
-// engine's own code deletes some objects through a base of another size.
-// Neither is ours; both would stop every test program.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:new_delete_type_mismatch=0"; }
+// In the sanitizer build the leak report stays on; what the system's
+// libraries keep until the process ends is named in the suppressions file.
+extern "C" const char* __lsan_default_options() { return "suppressions=" TABLECLIENT_LEAK_SUPPRESSIONS; }
+// The web engine (Qt 6.4) deletes objects of its own through a base of another
+// size when a page closes; that would stop the web pane's tests, and it is
+// not ours to mend.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 #endif
 
 int main(int argc, char** argv) {

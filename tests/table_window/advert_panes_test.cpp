@@ -1,7 +1,7 @@
 #include "table_window/advert_panes.h"
 
-#include "main_form_test.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
 #include "table_window/table_layout.h"
 
 using namespace table_window;

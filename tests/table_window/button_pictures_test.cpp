@@ -1,8 +1,8 @@
 #include "table_window/button_pictures.h"
 
-#include "main_form_test.h"
 #include "shared/play_state.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
 #include "table_window/table_layout.h"
 
 using namespace table_window;

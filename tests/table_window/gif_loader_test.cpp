@@ -1,7 +1,7 @@
 #include "table_window/gif_loader.h"
 
-#include "main_form_test.h"
 #include "shared/run_time_error.h"
+#include "support/main_form_test.h"
 
 using namespace table_window;
 

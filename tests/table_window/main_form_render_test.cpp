@@ -3,8 +3,8 @@
 // The pictures are saved under the build folder (renders/) for a look.
 #include <QDir>
 
-#include "main_form_test.h"
 #include "shared/display_state.h"
+#include "support/main_form_test.h"
 #include "table_window/table_layout.h"
 #include "table_window/window_size.h"
 
@@ -33,6 +33,9 @@ const Screen kScreens[] = {
     // Framed in width only; fewer than 768 rows choose the reduced scale.
     {"1280x720", {1280, 720}, 32, {1040, 720}, {8, 0, 1024, 720}, 0.78125f, "Pic2", true},
 };
+
+// Names the screen in test names and failure messages, instead of its bytes.
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 class RenderTest : public testsupport::MainFormTest, public testing::WithParamInterface<Screen> {
  protected:

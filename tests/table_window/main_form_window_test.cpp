@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "main_form_test.h"
+#include "support/main_form_test.h"
 
 using namespace table_window;
 

@@ -1,7 +1,7 @@
 #include "table_window/sound_playback.h"
 
-#include "main_form_test.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
 
 using namespace table_window;
 using testsupport::RecordingSoundDevice;

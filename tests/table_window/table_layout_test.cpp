@@ -1,8 +1,8 @@
 #include "table_window/table_layout.h"
 
-#include "main_form_test.h"
 #include "shared/seat_state.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
 
 using namespace table_window;
 using namespace shared;
@@ -289,7 +289,8 @@ TEST_F(LayoutTest, CardAndInfoControlsAtTheReducedScale) {
       {"Imgwealth", &f.Imgwealth, 6.25, 435.9375, 62.5, 31.25},
       {"lbwealth", &f.lbwealth, 45.3125, 445.3125, 28.125, 21.875},
       {"Sysmsg0", &f.Sysmsg[0], 243.75, 539.0625, 219.53125, kAny},
-      {"Sysmsg1", &f.Sysmsg[1], 243.75, 539.0625 + f.Sysmsg[0].Height() - 2.34375, 219.53125, f.Sysmsg[0].Height()},
+      {"Sysmsg1", &f.Sysmsg[1], 243.75, 539.0625 + f.Sysmsg[0].Height() - 2.34375, 219.53125,
+       f.Sysmsg[0].Height()},
       {"Lbchat", &f.Lbchat, 464.0625, 542.96875, 19.53125, 25.78125},
       {"sc_chat0", &f.sc_chat[0], 464.84375, 542.96875, 20, 8},
       {"sc_chat1", &f.sc_chat[1], 464.0625, 564.84375, 20, 8},

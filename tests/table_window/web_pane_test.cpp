@@ -1,15 +1,14 @@
 // The web engine pane in the table window's advertisement box, against a
 // local HTTP server: a page that loads, an HTTP error status, an address
 // that cannot be reached and one that is no web address.
-#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QWebEngineView>
 
-#include "main_form_test.h"
 #include "platform/qt_web_pane.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
+#include "support/spin.h"
 #include "table_window/table_layout.h"
 
 using namespace table_window;
@@ -64,23 +63,16 @@ class WebPaneTest : public testsupport::MainFormTest {
   }
   void Record(WebBrowser* pane, const QString& what) {
     (pane == &form->WebBrowser1 ? events1 : events2) << what;
-    m_loop.quit();
   }
   // Waits for the pane's next event (a page load takes a few seconds at first).
-  QString NextEvent(QStringList& events) {
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-    limit.start(60000);
-    if (events.isEmpty()) m_loop.exec();
+  static QString NextEvent(QStringList& events) {
+    testsupport::SpinUntil([&] { return !events.isEmpty(); }, kFirstLoadLimitMs);
     return events.isEmpty() ? QStringLiteral("nothing") : events.takeFirst();
   }
+  static constexpr int kFirstLoadLimitMs = 60000;  // the web engine's first start
 
   LocalWebServer server;
   QStringList events1, events2;
-
- private:
-  QEventLoop m_loop;
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "main_form_test.h"
 #include "platform/guard.h"
 #include "shared/window_state.h"
+#include "support/main_form_test.h"
 #include "table_window/sound_playback.h"
 
 using namespace table_window;

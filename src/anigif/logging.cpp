@@ -1,0 +1,3 @@
+#include "anigif/logging.h"
+
+Q_LOGGING_CATEGORY(lcAniGif, "tableclient.anigif", QtWarningMsg)

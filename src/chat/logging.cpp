@@ -1,0 +1,3 @@
+#include "chat/logging.h"
+
+Q_LOGGING_CATEGORY(lcChat, "tableclient.chat", QtWarningMsg)

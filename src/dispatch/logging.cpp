@@ -1,0 +1,3 @@
+#include "dispatch/logging.h"
+
+Q_LOGGING_CATEGORY(lcDispatch, "tableclient.dispatch", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "table_window/logging.h"
+
+Q_LOGGING_CATEGORY(lcTableWindow, "tableclient.table_window", QtWarningMsg)
