@@ -16,7 +16,7 @@
 #include "support/fake_winsock.h"
 #include "table_view/table_reset.h"
 #include "table_view/table_timers.h"
-#include "table_window/main_form_test.h"
+#include "support/main_form_test.h"
 #include "table_window/table_layout.h"
 
 namespace testsupport {

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "support/spin.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
@@ -37,7 +38,7 @@ class DevServerProcess {
     return m_log;
   }
   int Port() {
-    FakeGameServer::WaitFor([&] { return Log().contains(QStringLiteral("listening on")); }, kStartMs);
+    testsupport::SpinUntil([&] { return Log().contains(QStringLiteral("listening on")); }, kStartMs);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:(\\d+)")).match(Log());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
@@ -56,7 +57,7 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   FakeLobby lobby{client.RuntimeFolder(), lobbyTitle};
   ASSERT_TRUE(lobby.Listen());
   client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort);
-  const bool done = FakeGameServer::WaitFor(
+  const bool done = testsupport::SpinUntil(
       [&] { return server.Log().contains(QStringLiteral("all 2 hands played")); }, kHandsMs);
   ASSERT_TRUE(done) << server.Log().toStdString() << client.Output().toStdString();
   const QString log = server.Log();

@@ -4,6 +4,7 @@
 
 
 #include "shared/messages.h"
+#include "support/spin.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
@@ -34,7 +35,7 @@ class ProxyEndToEnd : public ::testing::Test {
         .arg(password);
   }
   bool WaitFor(const std::function<bool()>& pred) {
-    const bool ok = FakeGameServer::WaitFor(pred, kWaitMs);
+    const bool ok = testsupport::SpinUntil(pred, kWaitMs);
     if (!ok) ADD_FAILURE() << client.Output().toStdString();
     return ok;
   }
@@ -86,15 +87,15 @@ TEST(ReconnectEndToEnd, ADroppedConnectionMidHandIsTakenUpAgain) {
   };
   client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$").arg(server.Port()));
   const auto waitFor = [&](const std::function<bool()>& pred) {
-    const bool ok = FakeGameServer::WaitFor(pred, kWaitMs);
+    const bool ok = testsupport::SpinUntil(pred, kWaitMs);
     if (!ok) ADD_FAILURE() << client.Output().toStdString();
     return ok;
   };
   ASSERT_TRUE(waitFor([&] { return lobby.Received(0x303) && server.FirstFrame(MsgLogin); }));
   // A hand's frame cut off in its middle, then the connection is lost.
-  FakeGameServer::WaitFor([] { return false; }, 200);  // let the login reply be handled
+  testsupport::SpinUntil([] { return false; }, 200);  // let the login reply be handled
   server.SendBytes(QByteArray(100, '\x01'));
-  FakeGameServer::WaitFor([] { return false; }, 200);  // let the bytes leave before the drop
+  testsupport::SpinUntil([] { return false; }, 200);  // let the bytes leave before the drop
   server.Drop();
   ASSERT_TRUE(waitFor([&] { return server.FirstFrame(MsgReconnect) != nullptr; }));
   const MessageFrame& again = *server.FirstFrame(MsgReconnect);

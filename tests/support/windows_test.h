@@ -30,9 +30,12 @@ class WindowsTest : public MainFormTest {
     auto fake = std::make_unique<FakeWinsock>();
     socket = fake.get();
     form->Winsock1 = std::move(fake);
-    services::leaveHooks = {.SendLeaveTable = [this] { leaveRoads.push_back("SendLeaveTable"); },
-                            .ClearLeftTable = [this] { leaveRoads.push_back("ClearLeftTable"); },
-                            .ReturnToLobby = [this] { leaveRoads.push_back("ReturnToLobby"); }};
+    services::leaveHooks = {};
+    auto& hooks = services::leaveHooks;
+    hooks.SendLeaveTable = [this] { leaveRoads.push_back("SendLeaveTable"); };
+    hooks.ClearLeftTable = [this] { leaveRoads.push_back("ClearLeftTable"); };
+    hooks.ReturnToLobby = [this] { leaveRoads.push_back("ReturnToLobby"); };
+    hooks.DisconnectAndReset = [this] { leaveRoads.push_back("DisconnectAndReset"); };
     CreateWindows();
   }
   void TearDown() override {

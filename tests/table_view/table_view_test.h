@@ -4,7 +4,7 @@
 // the window shown, and the table reset for a hand.
 #include <QStringList>
 
-#include "main_form_test.h"
+#include "support/main_form_test.h"
 #include "shared/cards.h"
 #include "shared/server_messages.h"
 #include "shared/table_state.h"
