@@ -16,7 +16,7 @@ using namespace testsupport;
 namespace {
 
 constexpr int kStartMs = 10000;
-constexpr int kHandsMs = 110000;
+constexpr int kHandsMs = 300000;  // two hands at two seconds a turn take about 90 s
 
 // The devserver on a free port, its log kept as it comes.
 class DevServerProcess {
@@ -70,12 +70,10 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
 
 }  // namespace
 
-// DISABLED_ until the client's hand handlers land.
-TEST(DevServerTable, DISABLED_TheClientPlaysWholeHandsByItsClocks) {
+TEST(DevServerTable, TheClientPlaysWholeHandsByItsClocks) {
   PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"));
 }
 
-// DISABLED_ until the client's hand handlers land.
-TEST(DevServerTable, DISABLED_TheHostedClientPlaysWholeHands) {
+TEST(DevServerTable, TheHostedClientPlaysWholeHands) {
   PlaysTwoHands(QStringLiteral("一号房间$0$$0$$$1$托管大厅$托管$0$0$"), QStringLiteral("托管大厅"));
 }
