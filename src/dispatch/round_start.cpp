@@ -4,6 +4,7 @@
 #include "dispatch/branches.h"
 #include "dispatch/dispatch_hooks.h"
 #include "dispatch/item_calls.h"
+#include "dispatch/parse_user_info.h"
 #include "platform/host.h"
 #include "services/leave_hooks.h"
 #include "services/notice_dialog.h"
@@ -84,14 +85,7 @@ void ClearSeatRecord(int j) {
   f.Sysmsg[0].Clear();
   g_atSeatHand[j].account.clear();
   g_asSeatNames[j - 1].clear();  // the names of seats 1..3
-  u.nickname.clear();
-  u.avatarCode.clear();
-  u.location.clear();
-  u.levelTitle.clear();
-  u.sex = 0;
-  u.points = u.credit = u.gold = 0;
-  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
-  u.logins = u.disconnects = u.wins = u.losses = 0;
+  ClearUserRecord(u);
   if (g_nItemDllState > 0) ClearUser(static_cast<int16_t>(j));
 }
 

@@ -4,6 +4,7 @@
 
 #include "dispatch/branches.h"
 #include "dispatch/item_calls.h"
+#include "dispatch/parse_user_info.h"
 #include "platform/host.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -56,14 +57,7 @@ void EmptySeat(int i) {
                       QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
   f.Sysmsg[1].Clear();
   g_atSeatHand[i].account.clear();
-  u.nickname.clear();
-  u.avatarCode.clear();
-  u.location.clear();
-  u.levelTitle.clear();
-  u.sex = 0;
-  u.points = u.credit = u.gold = 0;
-  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
-  u.logins = u.disconnects = u.wins = u.losses = 0;
+  ClearUserRecord(u);
   if (g_nItemDllState >= 1) ClearUser(static_cast<int16_t>(i));
   if (g_nWealthMultiplier != 0) {
     g_anSeatWealth[i] = 0;
