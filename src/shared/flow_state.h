@@ -16,8 +16,10 @@ struct FlowState {
   int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
   bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
   bool bChatAllowed = false;            // the chat rate limit lets the next line out
-  int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
+  int16_t nChatTarget = 0;              // seat bit of a private chat's addressee; 0 none (chat entry)
   QString sChatPrefix;                  // the private-chat prefix in the chat entry
+  bool bChatHasFocus = false;           // the chat box has the keyboard focus
+  std::array<bool, 2> anAltCKeys{};     // Alt, then C was pressed (table and chat history keys)
   std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
 
   // The seat-change banner.
@@ -43,6 +45,8 @@ inline bool& g_bDealHandled = g_flowState.bDealHandled;
 inline bool& g_bChatAllowed = g_flowState.bChatAllowed;
 inline int16_t& g_nChatTarget = g_flowState.nChatTarget;
 inline QString& g_sChatPrefix = g_flowState.sChatPrefix;
+inline bool& g_bChatHasFocus = g_flowState.bChatHasFocus;
+inline std::array<bool, 2>& g_anAltCKeys = g_flowState.anAltCKeys;
 inline std::array<double, 4>& g_adHeroTotal = g_flowState.adHeroTotal;
 inline bool& g_bSeatChangeRequested = g_flowState.bSeatChangeRequested;
 inline bool& g_bShufflePending = g_flowState.bShufflePending;

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <exception>
 
+#include "chat/chat_handlers.h"
 #include "chat/talk_window.h"
 #include "platform/host.h"
 #include "platform/lobby_link.h"
@@ -16,6 +17,7 @@
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
@@ -193,7 +195,8 @@ void InstallHandlers() {
   form.Winsock1->DataArrival = Winsock1_DataArrival;
   form.Winsock1->Closed = Winsock1_Close;
   form.Unload = Form_Unload;
-  form.neighbours.HideTalk = [] { chat::Talk->hide(); };
+  chat::InstallChatHandlers();
+  form.neighbours.HideVosSet = settings::HideVosSet;
   leaveHooks.SendLeaveTable = SendLeaveTable;
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
