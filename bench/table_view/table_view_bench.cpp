@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt_host.h"
-#include "shared/messages.h"
+#include "shared/server_messages.h"
 #include "shared/table_state.h"
 #include "table_view/hand_sort.h"
 #include "table_view/show_play.h"
@@ -50,11 +50,10 @@ void BM_SortHandByGroupSize(benchmark::State& state) {
 BENCHMARK(BM_SortHandByGroupSize)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowPlay(benchmark::State& state) {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgPlayed);
-  frame[kSeatBitOffset] = 2;  // the left seat
-  frame[17] = 5;
-  frame[18] = ComboStraight;
-  for (int j = 0; j < 5; ++j) frame.SetU32LE(20 + 4 * j, MakeCardCode(7 + j, kHearts));
+  std::vector<CardCode> straight;
+  for (int j = 0; j < 5; ++j) straight.push_back(MakeCardCode(7 + j, kHearts));
+  // The left seat (bit 2) plays a straight.
+  const MessageFrame frame = BuildPlayed({.seatBit = 2, .comboType = ComboStraight, .cards = straight});
   for (auto _ : state) {
     g_anPlayedSoFar[1] = 0;
     g_atSeatHand[1].cardCount = 13;

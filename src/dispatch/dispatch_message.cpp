@@ -16,8 +16,6 @@ using namespace shared;
 
 namespace {
 
-constexpr size_t kRoundStateOffset = 13;
-
 void RunBranch(MessageFrame& frame) {
   switch (BranchOf(frame.MsgNo())) {
     case Branch::Deal:
@@ -94,7 +92,7 @@ void DispatchMessage(const MessageFrame& received) {
   MessageFrame frame = received;
   try {
     if (frame.MsgNo() != MsgReconnectReply) g_abyToken = {frame[kTokenOffset], frame[kTokenOffset + 1]};
-    if (frame.MsgNo() == MsgPlayed) g_byLastPlayRoundState = frame[kRoundStateOffset];
+    if (frame.MsgNo() == MsgPlayed) g_byLastPlayRoundState = frame[wire::played::kRoundState];
     RunBranch(frame);
   } catch (const std::exception& e) {
     qCWarning(lcDispatch, "run-time failure while handling %s", DescribeFrame(frame).c_str());

@@ -11,8 +11,6 @@ using namespace shared;
 
 namespace {
 
-constexpr size_t kChatTextOffset = 16;
-
 bool IsItemRelay(uint32_t kind) { return kind == kChatKindItemRelay1 || kind == kChatKindItemRelay2; }
 
 // Packs g_sChatText into a chat frame. False: nothing to send.
@@ -20,7 +18,7 @@ bool PackChatText(MessageFrame& frame) {
   if (g_sChatText.isEmpty() && !g_bRawFrame) return false;
   if (g_sChatText.size() > kMaxChatCharacters) g_sChatText = g_sChatText.left(kMaxChatCharacters);
   const std::string gbk = Utf8ToGbk(g_sChatText.toStdString());
-  size_t at = kChatTextOffset;
+  size_t at = wire::chat::kText;
   for (const char byte : gbk) frame.At(at++) = static_cast<uint8_t>(byte);
   if (!g_bRawFrame)
     for (; at < kFrameSize; ++at) frame.bytes[at] = 0;
@@ -38,7 +36,7 @@ void ResetNetRings() {
 int32_t RingFill(int32_t read, int32_t write) { return (write - read + kRingSize) % kRingSize; }
 
 bool QueueMessage(MessageFrame& frame) {
-  if (frame.MsgNo() == MsgChat && !IsItemRelay(frame.U32BE(kChatKindOffset)) && !PackChatText(frame))
+  if (frame.MsgNo() == MsgChat && !IsItemRelay(frame.U32BE(wire::chat::kKind)) && !PackChatText(frame))
     return false;
   g_bRawFrame = false;
   // One frame must stay free: a full ring would read as empty.

@@ -64,10 +64,6 @@ constexpr uint16_t kSubCodeDivisor = 8;
 
 }  // namespace wire
 
-// The chat kind's offset under its earlier name, for callers not yet moved
-// to wire::chat::kKind.
-constexpr size_t kChatKindOffset = wire::chat::kKind;
-
 struct ChatFields {
   uint8_t seatBit = 0;     // the speaker; 0 a system text
   uint8_t target = 0;      // a private line's addressee

@@ -6,6 +6,7 @@
 #include "services/end_on_failure.h"
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
+#include "shared/frame_bytes.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/dialect_fill.h"
@@ -37,14 +38,10 @@ constexpr uint16_t kHeldSubCode129 = 129, kHeldSubCode386 = 386;
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
-QByteArray Bytes(const MessageFrame& f) {
-  return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize);
-}
-
 // An item command held back until the next deal; false: send it.
 bool HoldItemFrame(const MessageFrame& frame) {
   if (frame.MsgNo() != MsgItemCommand) return false;
-  const uint16_t subCode = static_cast<uint16_t>((frame[8] << 8 | frame[9]) / 8);
+  const uint16_t subCode = ItemCommandSubCode(frame);
   if (subCode == kHeldSubCode129 && g_bHoldItem129) {
     g_bHoldItem129 = false;
     g_abyHeldItem129 = frame;
@@ -71,9 +68,10 @@ void SendSection() {
     TakeQueuedFrame(frame);
     if (!HoldItemFrame(frame)) {
       qCInfo(lcStartup, "sent %s", DescribeFrame(frame).c_str());
-      MainForm->Winsock1->SendData(Bytes(frame));
+      MainForm->Winsock1->SendData(FrameBytes(frame));
       // The leave form of the ready message: back to the lobby.
-      if (frame.MsgNo() == MsgReady && frame[15] == 0) ReturnToLobby();
+      if (frame.MsgNo() == MsgReady && frame[wire::ready::kAction] == wire::ready::kActionLeave)
+        ReturnToLobby();
     }
   }
   g_vSendTicks = 0;
@@ -110,7 +108,7 @@ void LoginSection() {
     if (g_abyLoginFrame.MsgNo() == MsgReconnect) platform::CurrentHost().Sleep(kReconnectSendDelayMs);
     PostToLobby(LobbyTableConnected);
     FillDialectCode();
-    MainForm->Winsock1->SendData(Bytes(g_abyLoginFrame));
+    MainForm->Winsock1->SendData(FrameBytes(g_abyLoginFrame));
     g_vSessionUp = true;
     g_vWatchTicks = 0;
     g_vLoginQueued = false;

@@ -1,7 +1,8 @@
 #include "table_view/deal.h"
 
 #include "platform/host.h"
-#include "platform/lobby_link.h"
+#include "services/lobby_window.h"
+#include "shared/server_messages.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_view/card_pictures.h"
@@ -18,9 +19,6 @@ namespace {
 using namespace shared;
 using table_window::MainForm;
 using table_window::ScaledGif;
-
-constexpr size_t kDealCountOffset = 8;
-constexpr size_t kDealCardsOffset = 16;
 
 // The fans of the right, top and left seats after each stage.
 struct StageFans {
@@ -142,15 +140,9 @@ bool Abandoned(uint32_t generation) {
 
 void StoreOwnCards(const MessageFrame& frame) {
   SeatHand& own = g_atSeatHand[0];
-  const int n = frame[kDealCountOffset];
+  const int n = frame[wire::deal::kCardCount];
   CheckIndex(own.cardCount + n, 0, kHandSlots, "dealt cards");
-  for (int i = 0; i < n; ++i) own.cards[own.cardCount++].code = frame.U32LE(kDealCardsOffset + 4 * i);
-}
-
-void PostHandStarted() {
-  if (g_sLobbyTitle.trimmed().isEmpty()) return;
-  platform::LobbyLink& lobby = platform::CurrentLobbyLink();
-  if (lobby.Find(g_sLobbyTitle)) lobby.Post(0x467, 0, 0);
+  for (int i = 0; i < n; ++i) own.cards[own.cardCount++].code = frame.U32LE(wire::deal::CardOffset(i));
 }
 
 }  // namespace
@@ -188,7 +180,7 @@ void AnimateDeal(int16_t stage) {
 void ShowDealtHand(const MessageFrame& frame) {
   auto& f = *MainForm;
   const uint32_t generation = g_nTableGeneration;
-  PostHandStarted();
+  services::PostToLobby(services::LobbyHandStarted);
   PlayDealSound();
   AnimateDeal(0);
   if (Abandoned(generation)) return;

@@ -1,13 +1,10 @@
 #pragma once
-// Timings and steps of the table display's animations.
+// Steps and waits of the table display's animations; the intervals of the
+// table window's timers are in table_window/timer_intervals.h.
 
 namespace table_view {
 
-constexpr int kMovePaiIntervalMs = 20;    // a tick of the deal's flying card
-constexpr double kFlightStepPx = 75;      // its move per tick, not scaled
-constexpr int kCountdownLoadDelayMs = 1;  // Timer1: the clock picture loads after the request
-constexpr int kShuffleIntervalMs = 300;   // the seat-change banner's caption changes
-constexpr int kPrevTrickViewMs = 3000;    // the previous trick stays on show
-constexpr int kBombShowDelayMs = 80;      // between loading and showing the bomb animation
+constexpr double kFlightStepPx = 75;  // the deal's flying card per tick, not scaled
+constexpr int kBombShowDelayMs = 80;  // between loading and showing the bomb animation
 
 }  // namespace table_view

@@ -78,7 +78,7 @@ void RunBombEffect(int seat) {
   QString voice;
   if (g_bSystemSoundOn) voice = VoiceLinePath(seat, QStringLiteral("05"));
   ShowBombAnimation();
-  platform::WaitMs(kBombShowDelayMs);
+  platform::WaitMilliseconds(kBombShowDelayMs);
   f.bombPlayer.SetVisible(true);
   for (int k = 0; k <= 2; ++k) f.Operation[k].ZOrder(0);
   table_window::PlaySoundOnChannel(bombSound, kBombSoundChannel);

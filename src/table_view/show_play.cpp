@@ -1,5 +1,6 @@
 #include "table_view/show_play.h"
 
+#include "shared/server_messages.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_view/card_pictures.h"
@@ -14,10 +15,6 @@ namespace {
 using namespace shared;
 using table_window::MainForm;
 using ImageArray = platform::ControlArray<platform::Image>;
-
-constexpr size_t kPlayCountOffset = 17;
-constexpr size_t kPlayTypeOffset = 18;
-constexpr size_t kPlayCardsOffset = 20;
 
 ImageArray& SeatCards(int seat) {
   auto& f = *MainForm;
@@ -56,7 +53,7 @@ void DrawPlayedCards(int seat, int n, const MessageFrame& frame) {
   const int s = g_anPlayedSoFar[seat];
   for (int k = s; k < s + n; ++k) {
     const int j = k - s;
-    const size_t at = kPlayCardsOffset + 4 * j;
+    const size_t at = wire::played::CardOffset(j);
     g_anLastPlayCards[j] = frame.U32LE(at);
     const int16_t picture = static_cast<int16_t>(frame[at + 1] + 16 * BitToIndex(frame[at] % 16));
     DrawCardImage(static_cast<int16_t>(seat), static_cast<int16_t>(k), picture);
@@ -80,8 +77,8 @@ void DrawPlayedCards(int seat, int n, const MessageFrame& frame) {
 
 void ShowPlay(const MessageFrame& frame) {
   auto& f = *MainForm;
-  const int n = frame[kPlayCountOffset];
-  const int t = frame[kPlayTypeOffset];
+  const int n = frame[wire::played::kCardCount];
+  const int t = frame[wire::played::kComboType];
   const int seat = RelativeSeat(frame.SeatBit(), g_atSeatHand[0].seatBit);
   CheckIndex(n, 1, PlayedCardTable::kMaxEntries, "played cards");
   if (seat != 0) CheckIndex(g_anPlayedSoFar[seat] + n, 0, kHandSlots, "seat's played cards");

@@ -2,7 +2,6 @@
 
 #include "shared/table_state.h"
 #include "table_view/deal.h"
-#include "table_view/intervals.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 
@@ -65,9 +64,6 @@ void Timerformer_Timer() {
 
 void InstallTableViewHandlers() {
   auto& f = *MainForm;
-  f.Timer1.SetInterval(kCountdownLoadDelayMs);
-  f.Timerformer.SetInterval(kPrevTrickViewMs);
-  f.trmMovePai.SetInterval(kMovePaiIntervalMs);
   f.Timer1.OnTimer = Timer1_Timer;
   f.TimerShuffle.OnTimer = TimerShuffle_Timer;
   f.Timerformer.OnTimer = Timerformer_Timer;

@@ -14,7 +14,8 @@ void TimerShuffle_Timer();
 void Timerformer_Timer();
 
 // Sets the table window's Timer1, TimerShuffle, Timerformer and trmMovePai
-// to run these handlers and the deal's flight (start-up).
+// to run these handlers and the deal's flight (start-up); their intervals
+// are the design's.
 void InstallTableViewHandlers();
 
 }  // namespace table_view

@@ -145,7 +145,7 @@ TEST_F(ShowPlayTest, CountsFromTheFrameOutOfRangeRaiseBeforeAnythingChanges) {
     g_anPlayedSoFar[1] = static_cast<int16_t>(c.playedSoFar);
     form->Speak[1].SetVisible(true);
     auto frame = PlayFrame(kSeatBit[1], ComboStraight, Cards(std::min(c.n, 20)));
-    frame[17] = static_cast<uint8_t>(c.n);
+    frame[wire::played::kCardCount] = static_cast<uint8_t>(c.n);
     EXPECT_THROW(ShowPlay(frame), RunTimeError);
     EXPECT_TRUE(form->Speak[1].Visible());
     EXPECT_EQ(g_anTableCards.Count(1), 0);

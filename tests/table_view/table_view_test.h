@@ -6,9 +6,8 @@
 
 #include "main_form_test.h"
 #include "shared/cards.h"
-#include "shared/messages.h"
+#include "shared/server_messages.h"
 #include "shared/table_state.h"
-#include "support/frame_builder.h"
 #include "table_view/table_reset.h"
 #include "table_view/table_timers.h"
 #include "table_window/sound_playback.h"
@@ -67,18 +66,12 @@ class TableViewTest : public MainFormTest {
 
   // A deal frame of the own seat (bit 1) with these cards.
   static shared::MessageFrame DealFrame(const std::vector<shared::CardCode>& cards) {
-    FrameBuilder b(shared::MsgDeal);
-    b.Seat(1).Byte(8, static_cast<uint8_t>(cards.size()));
-    for (size_t i = 0; i < cards.size(); ++i) b.U32LE(16 + 4 * i, cards[i]);
-    return b;
+    return shared::BuildDeal({.seatBit = 1, .cards = cards});
   }
   // A play frame of the seat bit with this type and these cards.
   static shared::MessageFrame PlayFrame(uint8_t seatBit, int type,
                                         const std::vector<shared::CardCode>& cards) {
-    FrameBuilder b(shared::MsgPlayed);
-    b.Seat(seatBit).Byte(17, static_cast<uint8_t>(cards.size())).Byte(18, static_cast<uint8_t>(type));
-    for (size_t i = 0; i < cards.size(); ++i) b.U32LE(20 + 4 * i, cards[i]);
-    return b;
+    return shared::BuildPlayed({.seatBit = seatBit, .comboType = static_cast<uint8_t>(type), .cards = cards});
   }
   // Seat bits of the relative seats while the own seat bit is 1.
   static constexpr uint8_t kSeatBit[4] = {1, 2, 4, 8};
