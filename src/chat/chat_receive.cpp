@@ -103,11 +103,9 @@ QString PhraseVoiceFile(int seat, int list, int phraseNo) {
   const UserInfo& who = g_atUserInfo[seat];
   static const QRegularExpression voice(QStringLiteral("^[1-4]$"));
   if (!voice.match(who.voiceNo).hasMatch()) return QString();
-  const QString name = QStringLiteral("v%10%2%3%4.wav")
-                           .arg(who.voiceNo)
-                           .arg(who.sex)
-                           .arg(list == 2 ? QStringLiteral("02") : QStringLiteral("01"))
-                           .arg(phraseNo, 2, 10, QLatin1Char('0'));
+  const QString name = QStringLiteral("v") + who.voiceNo + QStringLiteral("0") + QString::number(who.sex) +
+                       (list == 2 ? QStringLiteral("02") : QStringLiteral("01")) +
+                       QStringLiteral("%1").arg(phraseNo, 2, 10, QLatin1Char('0')) + QStringLiteral(".wav");
   const QString shared = g_sCardSoundDir + name;
   // Only a plain code names a folder: a code from outside never becomes a path of its own.
   static const QRegularExpression plainCode(QStringLiteral("^[0-9]{1,4}$"));
