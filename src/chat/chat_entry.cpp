@@ -1,5 +1,6 @@
 #include "chat/chat_entry.h"
 
+#include "chat/talk_window.h"
 #include "services/net_rings.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -11,6 +12,8 @@ using namespace shared;
 using table_window::MainForm;
 
 namespace {
+constexpr int kEnter = 13;
+constexpr int kMaxHistoryLines = 100;
 
 // Spaces at both ends removed, as the chat box's check counts them.
 QString TrimSpaces(const QString& s) {
@@ -22,16 +25,22 @@ QString TrimSpaces(const QString& s) {
 
 }  // namespace
 
+QString WithoutPrefix(const QString& text, const QString& prefix) {
+  if (prefix.isEmpty()) return text;
+  const qsizetype at = text.indexOf(prefix);
+  if (at < 0) return text;
+  return text.left(at) + text.mid(at + prefix.size());
+}
+
 bool SendChatEntry() {
-  MessageFrame frame = MessageFrame::WithMsgNo(MsgChat);
-  frame[kSeatBitOffset] = g_atSeatHand[0].seatBit;
-  QString text = MainForm->Chat.Text();
-  MainForm->Chat.SetText(QString());
-  if (text.isEmpty() || TrimSpaces(text) == g_sChatPrefix) return false;
-  const qsizetype at = g_sChatPrefix.isEmpty() ? -1 : text.indexOf(g_sChatPrefix);
-  if (at >= 0) {
-    // Removed where it stands: the player may have typed before it.
-    text.remove(at, g_sChatPrefix.size());
+  MessageFrame frame = BuildChat({.seatBit = g_atSeatHand[0].seatBit});
+  auto& box = MainForm->Chat;
+  QString text = box.Text();
+  box.SetText(QString());
+  if (text.isEmpty() || TrimSpaces(text) == g_sChatPrefix) return false;  // the turn is used, nothing leaves
+  if (!g_sChatPrefix.isEmpty() && text.contains(g_sChatPrefix)) {
+    // The prefix is removed where it stands: the player may have typed before it.
+    text = WithoutPrefix(text, g_sChatPrefix);
     frame[wire::chat::kTarget] = static_cast<uint8_t>(g_nChatTarget);
     if (g_nChatTarget == 0) text = g_atUserInfo[0].nickname + g_sChatPrefix.mid(1) + text;
   } else {
@@ -41,5 +50,42 @@ bool SendChatEntry() {
   g_sChatText = text;
   return services::QueueMessage(frame);
 }
+
+void Chat_KeyPress(int keyAscii) {
+  if (Talk && Talk->Text1.ListCount() > kMaxHistoryLines) Talk->Text1.Clear();
+  if (keyAscii != kEnter || g_bSpectator) return;
+  auto& box = MainForm->Chat;
+  if (!g_bChatAllowed) {
+    if (box.Text().isEmpty()) return;
+    AddChatHistoryItem(QStringLiteral("（发送消息太快！）"));
+    box.SetText(QString());
+    return;
+  }
+  g_bChatAllowed = false;
+  MainForm->TimerChat.SetEnabled(true);
+  SendChatEntry();
+}
+
+void TimerChat_Timer() {
+  MainForm->TimerChat.SetEnabled(false);
+  g_bChatAllowed = true;
+}
+
+void Tou_Click(int seat) {
+  if (!g_bLoggedIn || seat < 1 || seat >= kSeatCount) return;
+  const QString name = g_atUserInfo[seat].nickname;
+  if (name.isEmpty()) return;
+  const QString prefix = QStringLiteral("你对") + name + QStringLiteral("说 ：");
+  g_nChatTarget = g_atSeatHand[seat].seatBit;
+  auto& box = MainForm->Chat;
+  const QString typed = WithoutPrefix(box.Text(), g_sChatPrefix);
+  g_sChatPrefix = prefix;
+  box.SetText(prefix + typed);
+  box.SetSelStart(static_cast<int>(box.Text().size()));
+  box.SetFocus();
+}
+
+void Chat_GotFocus() { g_bChatHasFocus = true; }
+void Chat_LostFocus() { g_bChatHasFocus = false; }
 
 }  // namespace chat

@@ -1,22 +1,54 @@
 #pragma once
-// The chat history window: Text1 is the log that chat, system texts and item
-// notices are added to, whether the window is shown or not.
-#include <QWidget>
-
+// The chat history window (caption "聊天"): Text1 is the log that chat,
+// system texts and item notices are added to, whether the window is shown or
+// not. Created hidden by the start-up; laid out for the display scale the
+// first time it is used.
+#include "chat/popup_window.h"
 #include "platform/controls.h"
 
 namespace chat {
 
-class TalkWindow : public QWidget {
+class TalkWindow : public PopupWindow {
   Q_OBJECT
 
  public:
   TalkWindow();
+
+  // Layout for the display scale, translucency and the first placement;
+  // runs once, on first use.
+  void Form_Load();
+  void EnsureLoaded() {
+    if (!m_loaded) Form_Load();
+  }
+  void Label1_Click() { Hide(); }
+  // Alt (18) then C (67), in either order, closes the window.
+  void Text1_KeyDown(int keyCode);
+
+  platform::Image Background;  // the window's picture: a frame with a transparent middle
   platform::ListBox Text1;
+  platform::PictureBox Pic1;  // hidden: the reduced frame
+  platform::Label Label1;     // the strip along the top that closes the window
+
+ private:
+  bool m_loaded = false;
 };
 
 // The window of this run (created by the start-up, hidden).
 extern TalkWindow* Talk;
 void CreateTalkWindow();
+
+// Entry points of the table's chat-log buttons (Sysmsg, Lbchat, the action
+// bar): closes the quick-phrase window, then hides a shown history window or
+// opens a hidden one topmost at the popup place.
+void ToggleTalk();
+// Opens the history window topmost at the popup place (Alt and C on the table).
+void ShowTalk();
+void HideTalk();
+
+// Adds a line to the chat history, wrapped at 44 columns (31 at the reduced
+// scale), and scrolls the history to its end.
+void AddChatHistoryLine(const QString& line);
+// Adds a line unwrapped and scrolls to the end.
+void AddChatHistoryItem(const QString& line);
 
 }  // namespace chat

@@ -14,6 +14,7 @@ struct DisplayState {
   bool bSystemSoundOn = false;
   bool bVoiceOn = false;
   bool bBlueTable = false;  // false = the green table
+  bool bVideoOn = false;    // nothing switches it on
 
   // Speech bubble shown by a bid or play; the pump hides it 40 ticks later.
   int16_t nBubbleSeat = 0;
@@ -30,7 +31,7 @@ struct DisplayState {
   std::array<bool, 7> avJiaofenHover{};
   bool bSelectNextHover = false;    // the reading chooser's next button shows its hover picture
   bool bSelectCancelHover = false;  // and its cancel button
-  int16_t nDialectHover = 0;        // dialect label under the pointer; -1 none (settings)
+  int16_t nDialectHover = -1;       // dialect label under the pointer; -1 none (settings)
 };
 extern DisplayState g_displayState;
 
@@ -41,6 +42,7 @@ inline bool& g_bMusicOn = g_displayState.bMusicOn;
 inline bool& g_bSystemSoundOn = g_displayState.bSystemSoundOn;
 inline bool& g_bVoiceOn = g_displayState.bVoiceOn;
 inline bool& g_bBlueTable = g_displayState.bBlueTable;
+inline bool& g_bVideoOn = g_displayState.bVideoOn;
 inline int16_t& g_nBubbleSeat = g_displayState.nBubbleSeat;
 inline bool& g_bBidBubbles = g_displayState.bBidBubbles;
 inline int16_t& g_nBubbleImage = g_displayState.nBubbleImage;

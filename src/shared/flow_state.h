@@ -21,7 +21,7 @@ struct FlowState {
   bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
   bool bLandlordTaken = false;          // this hand's landlord got the bottom cards (dispatcher)
   bool bChatAllowed = false;            // the chat rate limit lets the next line out
-  int16_t nChatTarget = 0;              // relative seat of a private chat; 0 public
+  int16_t nChatTarget = 0;              // seat bit of a private chat's addressee; 0 none (chat entry)
   QString sChatPrefix;                  // the private-chat prefix in the chat entry
   bool bChatHasFocus = false;           // the chat entry has the keyboard focus (chat)
   std::array<int16_t, 2> anAltCKeys{};  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)

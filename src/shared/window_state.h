@@ -35,7 +35,14 @@ struct TableWindowState {
   int16_t nVideoSeat = 0;            // seat 1..3 whose video window shows; 0 none (item plug-in)
 
   // Cleared by the table layout, owned by their subsystems.
-  QString sDialectIni;        // path of the per-user dialect file; set by the login
+  QString sDialectIni;  // path of the per-user dialect file; set by the login
+
+  // The dialect list (settings): its labels, the codes read at its load and
+  // the page on show (labels first..last are the visible ones).
+  int16_t nDialectCount = 0;              // dialects with a label [0-18]
+  std::array<QString, 18> asDialectCode;  // code text of dialect k + 1; empty when the file has none
+  int16_t nDialectFirst = 0;
+  int16_t nDialectLast = -1;
   int16_t nItemSettling = 0;  // 1 while the hand's settlement is handed to the item plug-in
 
   // Boss key and turn clock state that showing the window again ends.
@@ -64,6 +71,10 @@ inline bool& g_bFrameButtonsNormal = g_windowState.bFrameButtonsNormal;
 inline bool& g_bVideoHover = g_windowState.bVideoHover;
 inline int16_t& g_nVideoSeat = g_windowState.nVideoSeat;
 inline QString& g_sDialectIni = g_windowState.sDialectIni;
+inline int16_t& g_nDialectCount = g_windowState.nDialectCount;
+inline std::array<QString, 18>& g_asDialectCode = g_windowState.asDialectCode;
+inline int16_t& g_nDialectFirst = g_windowState.nDialectFirst;
+inline int16_t& g_nDialectLast = g_windowState.nDialectLast;
 inline int16_t& g_nItemSettling = g_windowState.nItemSettling;
 inline bool& g_bFastTurn = g_windowState.bFastTurn;
 inline bool& g_bBossKeyHidden = g_windowState.bBossKeyHidden;

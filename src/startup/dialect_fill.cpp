@@ -16,6 +16,8 @@ using namespace shared;
 
 namespace {
 
+constexpr int32_t kMaxDialectCode = 9999;
+
 void ShowProblem(const QString& text) {
   auto& line = table_window::MainForm->Sysmsg[0];
   line.Clear();
@@ -42,7 +44,10 @@ int32_t ReadDialectFile(const QString& path) {
   }
   settings::MarkChosenDialect(chosen - 1);
   g_sDialectIni = path;
-  return WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QString::number(chosen)), kDefaultDialectCode);
+  const int32_t code =
+      WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QString::number(chosen)), kDefaultDialectCode);
+  // A code names a voice folder of four digits; any other number is no dialect.
+  return code >= 0 && code <= kMaxDialectCode ? code : kDefaultDialectCode;
 }
 
 // Whether a file can be created in the program folder.

@@ -122,3 +122,10 @@ TEST_F(DialectFillTest, ADialectKeyWithoutANumberSendsTen) {
   EXPECT_EQ(FilledCode(), 10u);
   EXPECT_TRUE(Message().isEmpty());
 }
+
+TEST_F(DialectFillTest, ACodeBeyondFourDigitsSendsTen) {
+  for (const char* code : {"10000", "-3"}) {
+    Write("zhang_dialect.ini", QStringLiteral("[default]\nnum=1\n[dialect2]\nnum=1\n1=%1\n").arg(code));
+    EXPECT_EQ(FilledCode(), 10u) << code;
+  }
+}

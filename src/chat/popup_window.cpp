@@ -1,0 +1,59 @@
+#include "chat/popup_window.h"
+
+#include <cmath>
+
+#include "table_window/main_form.h"
+
+namespace chat {
+
+using table_window::kTwipsPerPixel;
+using table_window::MainForm;
+
+PopupWindow::PopupWindow(const QString& caption) : QWidget(nullptr) {
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowTitle(caption);
+}
+
+void PopupWindow::Move(double left, double top) {
+  m_left = left;
+  m_top = top;
+  ApplyGeometry();
+}
+
+void PopupWindow::Resize(double width, double height) {
+  m_width = width;
+  m_height = height;
+  ApplyGeometry();
+}
+
+void PopupWindow::ApplyGeometry() {
+  setGeometry(static_cast<int>(std::lround(m_left / kTwipsPerPixel)),
+              static_cast<int>(std::lround(m_top / kTwipsPerPixel)),
+              static_cast<int>(std::lround(m_width / kTwipsPerPixel)),
+              static_cast<int>(std::lround(m_height / kTwipsPerPixel)));
+}
+
+void PopupWindow::Show() {
+  show();
+  raise();
+}
+
+void PopupWindow::SetTopMost(bool on) {
+  m_topMost = on;
+  if (testAttribute(Qt::WA_WState_Created) && windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  // Changing a window's flags hides it; a shown window comes back.
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) show();
+}
+
+QPointF PhrasePopupPlace() {
+  const auto& f = *MainForm;
+  const double picLeft = f.Pic1.Left() * kTwipsPerPixel;
+  const double picTop = f.Pic1.Top() * kTwipsPerPixel;
+  const double picWidth = f.Pic1.Width() * kTwipsPerPixel;
+  const double picHeight = f.Pic1.Height() * kTwipsPerPixel;
+  return {f.Left() + picLeft + 0.3 * picWidth, f.Top() + picTop + 0.685 * picHeight};
+}
+
+}  // namespace chat

@@ -1,0 +1,46 @@
+#pragma once
+// The small popup windows over the table (chat history, quick phrases, the
+// player card, the settings and the dialect list): borderless, out of the
+// taskbar, created on first use and afterwards only hidden and shown. Their
+// geometry is kept in twips of the screen, as the table window's is, and
+// handed to Qt at whole pixels.
+#include <QPointF>
+#include <QWidget>
+
+namespace chat {
+
+// Popups drawn translucent: alpha 200 of 255.
+constexpr double kPopupOpacity = 200.0 / 255.0;
+
+class PopupWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PopupWindow(const QString& caption);
+
+  double Left() const { return m_left; }
+  double Top() const { return m_top; }
+  double Width() const { return m_width; }
+  double Height() const { return m_height; }
+  void Move(double left, double top);
+  void Resize(double width, double height);
+
+  bool Visible() const { return isVisible(); }
+  void Show();
+  void Hide() { hide(); }
+  bool TopMost() const { return m_topMost; }
+  // Into or out of the topmost band, without moving or sizing the window.
+  void SetTopMost(bool on);
+
+ private:
+  void ApplyGeometry();
+
+  double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+  bool m_topMost = false;
+};
+
+// Where the chat history and the quick-phrase windows open: 0.3 of the
+// table surface's width and 0.685 of its height into it [screen twips].
+QPointF PhrasePopupPlace();
+
+}  // namespace chat
