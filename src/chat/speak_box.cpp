@@ -139,6 +139,10 @@ void SpeakBoxWindow::tmrFadeIn_Timer() {
   tmrFadeIn.SetEnabled(false);
   labPhrase.SetCaption(QString());
   Move(-2 * Width(), m_top);
+  // Off-screen is not enough on every desktop: a window manager may pull the
+  // window back into view, and without a compositor the faded window is
+  // opaque. The next phrase shows it again.
+  hide();
 }
 
 QRegion BubbleRegion(const QImage& picture, uint32_t transparent) {

@@ -95,6 +95,7 @@ TEST_F(SpeakBox, FadesInHoldsFadesOutAndParks) {
   EXPECT_FALSE(box.tmrFadeIn.Enabled());
   EXPECT_TRUE(box.labPhrase.Caption().isEmpty());
   EXPECT_DOUBLE_EQ(box.Left(), -2 * box.Width());
+  EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(SpeakBox, ASecondPhraseRestartsTheFade) {
