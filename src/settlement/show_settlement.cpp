@@ -1,11 +1,10 @@
 #include "settlement/show_settlement.h"
 
-#include <QLoggingCategory>
-
 #include "platform/host.h"
 #include "platform/wait.h"
 #include "settlement/hand_record.h"
 #include "settlement/intervals.h"
+#include "settlement/logging.h"
 #include "settlement/record_windows.h"
 #include "settlement/score_lines.h"
 #include "settlement/settlement_frame.h"
@@ -17,8 +16,6 @@
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
 #include "table_window/sound_playback.h"
-
-Q_LOGGING_CATEGORY(lcSettlement, "tableclient.settlement", QtWarningMsg)
 
 namespace settlement {
 
