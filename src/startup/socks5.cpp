@@ -149,7 +149,7 @@ void FailProxy(const QString& text) {
   const uint32_t attempt = ++g_proxyAttempt;
   g_byProxyStep = kStepIdle;
   g_bLoginSent = false;
-  qCInfo(lcStartup, "SOCKS5 handshake failed");
+  qCInfo(lcStartup, "SOCKS5 handshake failed: %s", qUtf8Printable(text));
   if (!ReconnectDriverRunning()) platform::CurrentHost().MsgBox(text, platform::vbOKOnly, kProgramTitle);
   if (attempt == g_proxyAttempt) Socket().Close();
 }
