@@ -238,7 +238,7 @@ class SettlementDisplay {
     g_bResultPending = false;
     if (!g_bSpectator) {
       g_vWaitClockOn = true;
-      g_vWaitClockTicks = 0;
+      g_vWaitClockLast = 0;  // afresh, as a clock that has not stepped yet
       g_nCountdown = kReadyCountdownSeconds;
       f.Number.SetCaption(QString::number(kReadyCountdownSeconds));
       f.Number.SetForeColor(kCountdownGreen);

@@ -12,19 +12,19 @@
 namespace shared {
 
 struct FlowState {
-  bool vTurnClockOn = false;            // the turn clock runs
-  bool vWaitClockOn = false;            // the bid and ready clock runs
-  int32_t vWaitClockTicks = 0;          // its 50 ms ticks, back to 0 after 20 (pump; a start sets 0)
-  bool bMyBid = false;                  // the bid and ready clock is the own bid
-  bool bTimeLimit = false;              // turns are timed (set by every login reply)
-  int16_t nTimeoutLimit = 0;            // own expiries in a row that press the boss key; 0 never
-  bool bDealHandled = false;            // this hand's deal was taken; the next one is ignored
-  bool bLandlordTaken = false;          // this hand's landlord got the bottom cards (dispatcher)
-  bool bChatAllowed = false;            // the chat rate limit lets the next line out
-  int16_t nChatTarget = 0;              // seat bit of a private chat's addressee; 0 none (chat entry)
-  QString sChatPrefix;                  // the private-chat prefix in the chat entry
-  bool bChatHasFocus = false;           // the chat entry has the keyboard focus (chat)
-  std::array<int16_t, 2> anAltCKeys{};  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)
+  bool vTurnClockOn = false;    // the turn clock runs
+  bool vWaitClockOn = false;    // the bid and ready clock runs
+  bool bMyBid = false;          // the bid and ready clock is the own bid
+  bool bTimeLimit = false;      // turns are timed (set by every login reply)
+  int16_t nTimeoutLimit = 0;    // own expiries in a row that press the boss key; 0 never
+  bool bDealHandled = false;    // this hand's deal was taken; the next one is ignored
+  bool bLandlordTaken = false;  // this hand's landlord got the bottom cards (dispatcher)
+  bool bChatAllowed = false;    // the chat rate limit lets the next line out
+  int16_t nChatTarget = 0;      // seat bit of a private chat's addressee; 0 none (chat entry)
+  QString sChatPrefix;          // the private-chat prefix in the chat entry
+  bool bChatHasFocus = false;   // the chat entry has the keyboard focus (chat)
+  // 1 after an Alt (0) and a C (1) key-down; any other key clears (turn)
+  std::array<int16_t, 2> anAltCKeys{};
   std::array<double, 4> adHeroTotal{};  // running totals of the table per seat
 
   // The seat-change banner.
@@ -49,7 +49,9 @@ struct FlowState {
   std::vector<MessageFrame> abyKeptSettleFrames{};  // arrived during the display, for the next set
   bool bItemExitDeferred = false;  // the plug-in's shutdown was due while it settled; nothing reads it
 
-  // When each clock last stepped [s since midnight] (the clocks).
+  // When each clock last stepped [s since midnight] (the clocks); 0 before
+  // the first step. The ready countdown at the end of a hand starts the wait
+  // clock afresh by putting it back to 0 (settlement).
   double vTurnClockLast = 0;
   double vWaitClockLast = 0;
 };
@@ -57,7 +59,6 @@ extern FlowState g_flowState;
 
 inline bool& g_vTurnClockOn = g_flowState.vTurnClockOn;
 inline bool& g_vWaitClockOn = g_flowState.vWaitClockOn;
-inline int32_t& g_vWaitClockTicks = g_flowState.vWaitClockTicks;
 inline bool& g_bMyBid = g_flowState.bMyBid;
 inline bool& g_bTimeLimit = g_flowState.bTimeLimit;
 inline int16_t& g_nTimeoutLimit = g_flowState.nTimeoutLimit;

@@ -1,6 +1,7 @@
 #include "startup/table_clocks.h"
 
 #include "services/net_rings.h"
+#include "settlement/show_settlement.h"
 #include "shared/messages.h"
 #include "startup/client_test.h"
 #include "table_view/table_reset.h"
@@ -179,6 +180,28 @@ TEST_F(TableClocksTest, TheReadyClockMarksReadyAndLocksTheButton) {
     EXPECT_EQ(form->ImgShuffle.Visible(), c.bannerPending);
     EXPECT_FALSE(g_bShufflePending);
   }
+}
+
+// The settlement starts the ready countdown on the very clock the pump
+// steps: a step of the bid clock a moment earlier does not hold it back.
+TEST_F(TableClocksTest, TheReadyCountdownAfterAHandRunsOnTheWaitClock) {
+  g_nCountdown = 5;
+  g_vWaitClockOn = true;
+  g_bMyBid = true;
+  Second();
+  ASSERT_EQ(g_nCountdown, 4);
+  const float stepped = host.SecondsSinceMidnight();
+  g_vWaitClockOn = g_bMyBid = false;
+  host.Advance(100);
+  for (uint8_t seat : {1, 2, 4, 8}) settlement::ShowSettlement(BuildSettlement({.seatBit = seat}));
+  ASSERT_LT(host.SecondsSinceMidnight() - stepped, 1.0f);  // still within the bid clock's second
+  ASSERT_TRUE(g_vWaitClockOn);
+  ASSERT_EQ(g_nCountdown, 12);
+  StepWaitClock();
+  EXPECT_EQ(g_nCountdown, 11);
+  host.Advance(500);
+  StepWaitClock();
+  EXPECT_EQ(g_nCountdown, 11);
 }
 
 TEST_F(TableClocksTest, NoClockStepsBeforeTheLogin) {
