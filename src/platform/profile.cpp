@@ -160,6 +160,42 @@ std::optional<std::string> FindValue(const FileText& file, std::string_view sect
   return file.encoding == ProfileEncoding::Gbk ? std::string(*value) : shared::Utf8ToGbk(*value);
 }
 
+// The file of the open write batch, as read when the batch began and edited since.
+struct Batch {
+  fs::path path;
+  FileRead read = FileRead::Missing;
+  mode_t mode = 0;
+  FileText file;
+  bool changed = false;
+};
+std::optional<Batch> g_batch;
+
+Batch* BatchFor(const fs::path& fileName) {
+  return g_batch && g_batch->path == fileName ? &*g_batch : nullptr;
+}
+
+// The edit of one write on the file's text; false when the write must fail.
+bool EditText(FileRead read, FileText& file, bool& changed, std::string_view section,
+              std::optional<std::string_view> key, std::optional<std::string_view> value) {
+  const ProfileEncoding encoding = file.encoding;
+  const std::optional<std::string> edited =
+      EditProfileText(file.text, InFileEncoding(section, encoding), View(InFileEncoding(key, encoding)),
+                      View(InFileEncoding(value, encoding)), encoding);
+  if (!edited) return false;
+  const bool deleting = !key || !value;
+  if (read == FileRead::Missing && deleting && !changed)
+    return true;  // nothing to delete; no file is created
+  if (*edited == file.text) return true;
+  file.text = *edited;
+  changed = true;
+  return true;
+}
+
+bool Replace(const fs::path& path, FileRead read, mode_t mode, const FileText& file) {
+  return ReplaceFileContents(path, BytesOfFile(file),
+                             read == FileRead::Read ? std::optional<mode_t>(mode) : std::nullopt);
+}
+
 std::string_view WithoutTrailingSpaces(std::string_view s) {
   s = s.substr(0, s.find('\0'));
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -174,7 +210,9 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
   std::string bytes;
   mode_t mode = 0;
   std::optional<std::string> value;
-  if (!fileName.empty() && ReadWholeFile(fileName, bytes, mode) == FileRead::Read)
+  if (const Batch* batch = BatchFor(fileName); batch && (batch->read == FileRead::Read || batch->changed))
+    value = FindValue(batch->file, section, key);
+  else if (!batch && !fileName.empty() && ReadWholeFile(fileName, bytes, mode) == FileRead::Read)
     value = FindValue(TextOfFile(std::move(bytes)), section, key);
   const std::string_view copied =
       shared::GbkPrefix(value ? *value : WithoutTrailingSpaces(defaultValue), size - 1);
@@ -186,23 +224,38 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::filesystem::path& fileName) {
   if (fileName.empty()) return false;
+  if (Batch* batch = BatchFor(fileName)) {
+    if (batch->read == FileRead::Failed) return false;  // never replace what could not be read
+    if (batch->read == FileRead::Read && !MayWrite(fileName, batch->mode)) return false;
+    return EditText(batch->read, batch->file, batch->changed, section, key, value);
+  }
   std::string old;
   mode_t mode = 0;
   const FileRead read = ReadWholeFile(fileName, old, mode);
-  if (read == FileRead::Failed) return false;  // never replace what could not be read
+  if (read == FileRead::Failed) return false;
   if (read == FileRead::Read && !MayWrite(fileName, mode)) return false;
   FileText file = TextOfFile(std::move(old));  // a missing file is created in GBK
-  const ProfileEncoding encoding = file.encoding;
-  const std::optional<std::string> edited =
-      EditProfileText(file.text, InFileEncoding(section, encoding), View(InFileEncoding(key, encoding)),
-                      View(InFileEncoding(value, encoding)), encoding);
-  if (!edited) return false;
-  const bool deleting = !key || !value;
-  if (read == FileRead::Missing && deleting) return true;  // nothing to delete; no file is created
-  if (read == FileRead::Read && *edited == file.text) return true;
-  file.text = *edited;
-  return ReplaceFileContents(fileName, BytesOfFile(file),
-                             read == FileRead::Read ? std::optional<mode_t>(mode) : std::nullopt);
+  bool changed = false;
+  if (!EditText(read, file, changed, section, key, value)) return false;
+  return !changed || Replace(fileName, read, mode, file);
+}
+
+ProfileWriteBatch::ProfileWriteBatch(std::filesystem::path fileName) {
+  if (g_batch || fileName.empty()) return;
+  Batch batch;
+  batch.path = std::move(fileName);
+  std::string bytes;
+  batch.read = ReadWholeFile(batch.path, bytes, batch.mode);
+  batch.file = TextOfFile(std::move(bytes));
+  g_batch = std::move(batch);
+  m_open = true;
+}
+
+ProfileWriteBatch::~ProfileWriteBatch() {
+  if (!m_open) return;
+  const Batch batch = std::move(*g_batch);
+  g_batch.reset();
+  if (batch.changed) Replace(batch.path, batch.read, batch.mode, batch.file);
 }
 
 }  // namespace platform

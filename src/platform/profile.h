@@ -31,4 +31,20 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::filesystem::path& fileName);
 
+// While it lives, the writes to one file are gathered in memory and the file is
+// replaced once when it ends: a record of many keys costs one flush to the disk
+// instead of one a key. Reads of the file meanwhile see the gathered writes;
+// each write answers as it would alone. One batch at a time; a second one, or
+// one for another file, gathers nothing.
+class ProfileWriteBatch {
+ public:
+  explicit ProfileWriteBatch(std::filesystem::path fileName);
+  ~ProfileWriteBatch();
+  ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+  ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+
+ private:
+  bool m_open = false;
+};
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/host.h"
+#include "platform/profile.h"
 #include "settlement/record_windows.h"
 #include "shared/table_state.h"
 #include "table_window/ini_file.h"
@@ -51,6 +52,8 @@ QString HandRecordPath() { return platform::CurrentHost().ProgramFolder() + QStr
 
 void SaveHandRecord(int16_t handNo) {
   const table_window::classIniFile file = HandRecordFile();
+  // The keys of a hand reach the disk in one replacement of the file.
+  const platform::ProfileWriteBatch batch(file.FilePath());
   const QString section = Section(handNo);
   ScoreWindow& score = *Score;
   for (int i = 0; i < kSeatCount; ++i) {

@@ -24,9 +24,10 @@ class classIniFile {
   void DelIniKey(const QString& SectionName, const QString& KeyWord) const;
   void DelIniSec(const QString& SectionName) const;
 
- private:
+  // The file's path as the profile functions take it.
   std::filesystem::path FilePath() const;
 
+ private:
   QString m_sIniFileName;
 };
 

@@ -227,6 +227,41 @@ TEST_F(ProfileFile, WrittenValuesReadBackAndOthersStay) {
                             "\r\ncount( 5 )( 0 )=  +12  \r\n[juNum:2]\r\nname( 0 )=x\r\n");
 }
 
+TEST_F(ProfileFile, ABatchWritesTheSameFileOnceAtItsEnd) {
+  const std::string before = "[juNum:1]\r\nname( 0 )=old\r\n[keep]\r\nk=1\r\n";
+  Put(before);
+  {
+    const platform::ProfileWriteBatch batch(Path());
+    ASSERT_TRUE(WritePrivateProfileString("juNum:1", "name( 0 )", Gbk("鹤汀"), Path()));
+    ASSERT_TRUE(WritePrivateProfileString("juNum:2", "count( 0 )", "3", Path()));
+    ASSERT_TRUE(WritePrivateProfileString("keep", "gone", std::nullopt, Path()));
+    EXPECT_EQ(Get("juNum:2", "count( 0 )"), "3");  // reads see the gathered writes
+    EXPECT_EQ(Contents(), before);                 // the disk does not, yet
+  }
+  const std::string batched = *Contents();
+  Put(before);
+  ASSERT_TRUE(WritePrivateProfileString("juNum:1", "name( 0 )", Gbk("鹤汀"), Path()));
+  ASSERT_TRUE(WritePrivateProfileString("juNum:2", "count( 0 )", "3", Path()));
+  EXPECT_EQ(batched, *Contents());  // the bytes of key-by-key writes
+}
+
+TEST_F(ProfileFile, ABatchKeepsEachWritesAnswer) {
+  {  // a missing file that is only deleted from is not created
+    const platform::ProfileWriteBatch batch(Path());
+    EXPECT_TRUE(WritePrivateProfileString("a", "k", std::nullopt, Path()));
+  }
+  EXPECT_FALSE(Contents());
+  Put("[a]\r\nk=1\r\n");
+  fs::permissions(Path(), fs::perms::owner_read);
+  {
+    const platform::ProfileWriteBatch batch(Path());
+    EXPECT_FALSE(WritePrivateProfileString("a", "k", "2", Path()));
+    EXPECT_TRUE(WritePrivateProfileString("a", "k", "2", Path("other.ini")));  // another file: at once
+    EXPECT_EQ(Contents("other.ini"), "[a]\r\nk=2\r\n");
+  }
+  EXPECT_EQ(Contents(), "[a]\r\nk=1\r\n");
+}
+
 TEST_F(ProfileFile, NamesThatCannotReadBackAreRefusedAndTheFileStays) {
   const std::string before = "[a]\nk=1\n";
   struct {
