@@ -8,6 +8,7 @@ PlayState g_playState;
 DisplayState g_displayState;
 NetState g_netState;
 FlowState g_flowState;
+ItemState g_itemState;
 PictureTables g_pictureTables;
 TableWindowState g_windowState;
 
@@ -18,6 +19,7 @@ void ResetTableState() {
   g_displayState = DisplayState{};
   g_netState = NetState{};
   g_flowState = FlowState{};
+  g_itemState = ItemState{};
   g_pictureTables = PictureTables{};
   g_windowState = TableWindowState{};
   g_readingTable = ReadingTable{};
