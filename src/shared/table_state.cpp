@@ -10,6 +10,7 @@ NetState g_netState;
 FlowState g_flowState;
 ItemState g_itemState;
 PictureTables g_pictureTables;
+ItemRoadState g_itemRoadState;
 TableWindowState g_windowState;
 
 void ResetTableState() {
@@ -21,6 +22,7 @@ void ResetTableState() {
   g_flowState = FlowState{};
   g_itemState = ItemState{};
   g_pictureTables = PictureTables{};
+  g_itemRoadState = ItemRoadState{};
   g_windowState = TableWindowState{};
   g_readingTable = ReadingTable{};
   g_hintTable = HintTable{};
