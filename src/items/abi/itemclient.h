@@ -126,7 +126,7 @@ typedef struct itemclient_outbox {
    * count 0..ITEMCLIENT_MAX_LABEL_TICKS (the label hides itself after that
    * many ticks when both are above 0), font size [pt], fore colour, alignment. */
   int32_t style[5];
-  itemclient_picture picture; /* kept by the client, not shown */
+  itemclient_picture picture; /* preset null; a picture given is kept by the client, not shown */
 } itemclient_outbox;
 
 /* The box layout, filled by GetBaoInfo; positions in table-window pixels. */
@@ -156,8 +156,14 @@ typedef struct itemclient_rect {
 } itemclient_rect;
 
 /* The host's services: on Linux a window handle is no use to a plug-in, so
- * Initdll gets these instead. They stay valid until release(). A service never
- * calls into the plug-in. Picture ids are 0..ITEMCLIENT_MAX_PICTURES-1. */
+ * Initdll gets these instead. They stay valid for the whole run; call them
+ * only from inside a member call or PictureClick (the user-interface thread).
+ * A service never calls into the plug-in. Picture ids are
+ * 0..ITEMCLIENT_MAX_PICTURES-1. A service that returns a status gives
+ * ITEMCLIENT_OK, or non-zero when it did nothing (a bad id, position or size,
+ * bytes that are no picture, no table window); that is no failure of the
+ * plug-in. The client hides and drops every picture after InitExit and when
+ * the object is released. */
 typedef struct itemclient_host {
   uint32_t size; /* sizeof(itemclient_host) as the client built it */
   void* context; /* pass back to every service */
@@ -193,7 +199,8 @@ typedef struct itemclient_functions {
   /* out count: outbox items waiting, 0 or less none, at most ITEMCLIENT_MAX_OUTBOX. */
   itemclient_status (*CheckSendBuff)(itemclient_object* object, int32_t* count);
   itemclient_status (*GetSendBuff)(itemclient_object* object, itemclient_outbox* item);
-  /* The client has emptied info; out ready: 1 ready, anything else "ask again next tick". */
+  /* info holds the client's prize arrays as they are (emptied at each result
+   * frame and each deal); out ready: 1 ready, anything else "ask again next tick". */
   itemclient_status (*GetScoreInfo)(itemclient_object* object, itemclient_score_info* info, int32_t* ready);
   /* A result frame of the hand came. */
   itemclient_status (*InitShowEnd)(itemclient_object* object);
