@@ -3,6 +3,7 @@
 #include "chat/chat_entry.h"
 #include "chat/player_card.h"
 #include "items/abi/item_calls.h"
+#include "items/abi/plugin_failure.h"
 #include "items/item_label.h"
 #include "services/net_rings.h"
 #include "shared/table_state.h"
@@ -17,6 +18,7 @@ namespace {
 
 enum OutboxKind : int16_t { kMessage = 0, kLabel = 1, kFrame = 2, kPrivateChat = 3, kKey = 4, kCard = 5 };
 constexpr size_t kLabelLayoutValues = 4;
+constexpr int kMaxKeyCode = 255;
 
 // The text's leading number, rounded halves to even.
 double TextNumber() { return RoundHalfEven(Val(g_sItemOutText.toStdString())); }
@@ -48,7 +50,10 @@ void ActOnOutboxItem() {
       return;
     }
     case kKey: {
-      int16_t key = CInt(TextNumber());
+      const double v = TextNumber();
+      // A key code is a virtual-key code; anything else is the plug-in's fault.
+      if (!InRange(v, 0, kMaxKeyCode)) return FailPlugin("GetSendBuff", PluginFailure::OutOfRange, v);
+      int16_t key = static_cast<int16_t>(v);
       turn::Pic1_KeyDown(key, 0);
       return;
     }

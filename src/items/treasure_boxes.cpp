@@ -27,6 +27,7 @@ const QString kWaitOthersPrompt = QStringLiteral("请等待其他玩家打开宝
 const QString kWaitPrompt = QStringLiteral("请等待玩家打开宝箱");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr uint32_t kPromptColour = 0x0000FF;  // red
+constexpr int kPromptStartWidthPx = 330;
 
 QImage Picture(const QByteArray& gif) { return QImage::fromData(gif, "GIF"); }
 
@@ -42,16 +43,18 @@ void PlaceBox(int k, bool clickable) {
   box.SetEnabled(clickable);
 }
 
+// The label sizes itself to each caption; the prompt's own width, centred on
+// the plug-in's anchor, is set after the caption so that the phase starts
+// where the plug-in placed it.
 void ShowPrompt(const QString& prompt) {
   auto& label = MainForm->LbProp;
   const int w = MeasureTextWidth(prompt) * kLabelCharWidthPx;
+  label.SetCaption(prompt + kLineBreak + QString::number(kBoxCountdownStart));
   label.SetAlignment(platform::Label::vbCenter);
-  label.SetWidth(330);
-  label.SetWidth(w);
+  label.SetWidth(kPromptStartWidthPx);
   label.Move(g_anPrizeLabelAnchor[0] - w / 2.0, g_anPrizeLabelAnchor[1], w, kBoxPromptHeightPx);
   label.SetForeColor(kPromptColour);
   label.SetVisible(true);
-  label.SetCaption(prompt + kLineBreak + QString::number(kBoxCountdownStart));
 }
 
 void HideAndDisable(int k) {

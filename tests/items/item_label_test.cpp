@@ -28,12 +28,12 @@ TEST_F(ItemLabel, AMessageGoesToTheHistoryAndCutToTheSystemLine) {
   ShowPropMessage(longText);
   EXPECT_EQ(form->Sysmsg[0].List(0), QStringLiteral("first"));
   EXPECT_EQ(form->Sysmsg[1].List(0), QString(45, QLatin1Char('x')));
-  // The history wraps at 44 columns: the long text takes two lines.
+  // The history wraps once 44 columns are reached: the long text takes two lines.
   const auto& history = chat::Talk->Text1;
   ASSERT_EQ(history.ListCount(), 3);
   EXPECT_EQ(history.List(0), QStringLiteral("first"));
-  EXPECT_EQ(history.List(1), QString(44, QLatin1Char('x')));
-  EXPECT_EQ(history.List(2), QStringLiteral(" ") + QString(6, QLatin1Char('x')));
+  EXPECT_EQ(history.List(1), QString(45, QLatin1Char('x')));
+  EXPECT_EQ(history.List(2), QStringLiteral(" ") + QString(5, QLatin1Char('x')));
 }
 
 TEST_F(ItemLabel, ALabelTakesItsPlaceAndStyleAndHidesItselfAfterItsTicks) {

@@ -2,6 +2,7 @@
 
 #include "items_test.h"
 #include "services/net_rings.h"
+#include "shared/messages.h"
 #include "settlement/record_windows.h"
 
 using namespace items;
@@ -47,25 +48,25 @@ TEST_F(Outbox, EveryKindDoesItsOwnThing) {
   struct Case {
     const char* name;
     FakeOutboxItem item;
-    std::function<bool(Outbox&)> done;
+    std::function<bool()> done;
   } cases[] = {
       {"0: message", Item(0, "道具到了"),
-       [](Outbox& t) { return t.form->Sysmsg[0].List(0) == QStringLiteral("道具到了"); }},
-      {"1: label", Label("道具", 4), [](Outbox& t) { return t.form->LbProp.Visible(); }},
+       [this] { return form->Sysmsg[0].List(0) == QStringLiteral("道具到了"); }},
+      {"1: label", Label("道具", 4), [this] { return form->LbProp.Visible(); }},
       {"2: frame", Frame(),
-       [](Outbox&) {
+       [] {
          MessageFrame sent;
          return services::TakeQueuedFrame(sent) && sent.MsgNo() == MsgItemCommand && sent[8] == 0x12;
        }},
-      {"3: private chat", Item(3, "2"), [](Outbox&) { return g_nChatTarget == 4; }},
-      {"4: key", Item(4, "18"), [](Outbox&) { return g_anAltCKeys[0] == 1; }},
-      {"5: seat card", Item(5, "2.4"), [](Outbox&) { return settlement::Information->isVisible(); }},
+      {"3: private chat", Item(3, "2"), [] { return g_nChatTarget == 4; }},
+      {"4: key", Item(4, "18"), [] { return g_anAltCKeys[0] == 1; }},
+      {"5: seat card", Item(5, "2.4"), [] { return settlement::Information->isVisible(); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     plugin->outbox.push_back(c.item);
     Tick();
-    EXPECT_TRUE(c.done(*this));
+    EXPECT_TRUE(c.done());
     EXPECT_EQ(g_nItemOutKind, c.item.kind);
   }
 }

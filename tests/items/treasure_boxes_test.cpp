@@ -74,11 +74,13 @@ TEST_F(TreasureBoxes, TheOwnPrizeCountsDownAndOpensABoxOfTheOwnRowAtZero) {
   EXPECT_EQ(Caption(), QStringLiteral("请选择一个宝箱打开\r\n5"));
   EXPECT_EQ(form->LbProp.Width(), 252);
   QStringList seen;
-  for (int second = 0; second < 5; ++second) {
+  for (int second = 0; second < 4; ++second) {
     PumpTicks(20);
     seen << Caption().section(QStringLiteral("\r\n"), 1);
   }
-  EXPECT_EQ(seen, (QStringList{"4", "3", "2", "1", "0"}));
+  EXPECT_EQ(seen, (QStringList{"4", "3", "2", "1"}));
+  EXPECT_EQ(g_anBoxPick[0], -1);
+  PumpTicks(20);  // at 0 a box opens and the label turns to the count-up
   EXPECT_FALSE(g_bBoxSelecting);
   EXPECT_GE(g_anBoxPick[0], 0);
   EXPECT_LE(g_anBoxPick[0], 4);
