@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
+#include "items/abi/item_calls.h"
+#include "items/abi/plugin_failure.h"
+#include "shared/table_state.h"
 #include "support/fake_itemclient/fake_itemclient.h"
 #include "support/test_host.h"
 
@@ -28,5 +32,26 @@ inline FakeItemClient& InstallFakeItemPlugin(TestHost& host, const QString& fold
   control = FakeItemClient{};
   return control;
 }
+
+// The fake plug-in up, as a table's start leaves it (state 1), for the tests
+// of the subsystems below the driver; its calls are recorded in control.
+class FakeItemPluginUp {
+ public:
+  explicit FakeItemPluginUp(TestHost& host) : control(InstallFakeItemPlugin(host, m_folder.path())) {
+    items::CreateItemObject();
+    items::Initdll(QStringLiteral("player1"), QString(), 1, 0);
+    shared::g_nItemDllState = 1;
+    control.calls.clear();
+  }
+  ~FakeItemPluginUp() { items::ResetItemPlugin(); }
+  FakeItemPluginUp(const FakeItemPluginUp&) = delete;
+  FakeItemPluginUp& operator=(const FakeItemPluginUp&) = delete;
+
+ private:
+  QTemporaryDir m_folder;
+
+ public:
+  FakeItemClient& control;
+};
 
 }  // namespace testsupport
