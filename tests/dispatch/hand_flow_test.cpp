@@ -290,7 +290,7 @@ TEST_F(HandFlowTest, ResultFramesReachTheSettlement) {
   EXPECT_EQ(g_abySettleFrames[2].SeatBit(), 4);
   EXPECT_EQ(g_abyLastResultFrame.SeatBit(), 4);
   EXPECT_TRUE(g_bResultPending && g_bHoldItem129 && g_bHoldItem386);
-  EXPECT_FALSE(g_bScoreInfoPending);  // only frames on the plug-in's road wait for it
+  EXPECT_FALSE(g_bScoreInfoPending);             // only frames on the plug-in's road wait for it
   EXPECT_NE(g_abyHeldItem129[kMsgNoOffset], 0);  // only the first frame empties the holds
   EXPECT_FALSE(g_vTurnClockOn);
   EXPECT_EQ(g_nSeatedCount, 0);

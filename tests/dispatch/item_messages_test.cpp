@@ -25,8 +25,13 @@ class ItemMessagesTest : public testsupport::HandTest {
     HandTest::TearDown();
   }
   static UserInfoFields User(uint8_t seatBit, uint8_t noItems = 0) {
-    return {.receiverSeatBit = 1, .nickname = "nick", .avatarCode = "m2", .gold = 100, .account = "acc",
-            .seatBit = seatBit, .noItems = noItems};
+    return {.receiverSeatBit = 1,
+            .nickname = "nick",
+            .avatarCode = "m2",
+            .gold = 100,
+            .account = "acc",
+            .seatBit = seatBit,
+            .noItems = noItems};
   }
   // The plug-in up, as the own user information starts it.
   void StartPlugIn() {
@@ -117,8 +122,8 @@ TEST_F(ItemMessagesTest, ItemMessagesReachThePlugInOnlyWhileItIsUp) {
   EXPECT_FALSE(g_bPrizeMsgReceived);
   DispatchMessage(Frame(MsgItemPrize));
   EXPECT_TRUE(g_bPrizeMsgReceived);
-  EXPECT_EQ(plugin->calls, (std::vector<std::string>{"Rec_MSG 44", "Rec_MSG 45", "Rec_MSG 19", "Rec_MSG 99",
-                                                     "Rec_MSG 46"}));
+  EXPECT_EQ(plugin->calls,
+            (std::vector<std::string>{"Rec_MSG 44", "Rec_MSG 45", "Rec_MSG 19", "Rec_MSG 99", "Rec_MSG 46"}));
 }
 
 TEST_F(ItemMessagesTest, TheDealHidesTheItemsAndDropsTheLastHandsFrames) {

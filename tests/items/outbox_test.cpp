@@ -2,8 +2,8 @@
 
 #include "items_test.h"
 #include "services/net_rings.h"
-#include "shared/messages.h"
 #include "settlement/record_windows.h"
+#include "shared/messages.h"
 
 using namespace items;
 using namespace shared;

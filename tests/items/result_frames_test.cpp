@@ -12,8 +12,8 @@ class ResultFrames : public testsupport::ItemsTest {
  protected:
   // The four result frames of a hand, seats 0..3 in order.
   std::array<MessageFrame, 4> Hand() const {
-    return {BuildSettlement(Winner(0, 60)), BuildSettlement(Loser(1, 5, 20)), BuildSettlement(Loser(2, 7, 20)),
-            BuildSettlement(Loser(3, 9, 20))};
+    return {BuildSettlement(Winner(0, 60)), BuildSettlement(Loser(1, 5, 20)),
+            BuildSettlement(Loser(2, 7, 20)), BuildSettlement(Loser(3, 9, 20))};
   }
   // What the dispatcher does with a result frame while the plug-in is up.
   static void Arrive(const MessageFrame& frame) {

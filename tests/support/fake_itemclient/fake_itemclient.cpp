@@ -31,7 +31,8 @@ void Release(itemclient_object* o) {
   delete reinterpret_cast<itemclient_object_impl*>(o);
 }
 itemclient_status Initdll(itemclient_object*, const char* account, const char*, const char* caller,
-                          const itemclient_host*, const char* game, int16_t kind, int16_t param, int32_t* up) {
+                          const itemclient_host*, const char* game, int16_t kind, int16_t param,
+                          int32_t* up) {
   *up = g_control.initdllUp;
   return Done("Initdll", std::string("Initdll ") + account + " " + caller + " " + game + " " +
                              std::to_string(kind) + " " + std::to_string(param));
@@ -114,10 +115,29 @@ itemclient_status PictureClick(itemclient_object*, int32_t id) {
 }
 
 const itemclient_functions kTable = {
-    ITEMCLIENT_ABI_VERSION, sizeof(itemclient_functions),
-    Create, Release, Initdll, GetBaoInfo, CheckSendBuff, GetSendBuff, GetScoreInfo, InitShowEnd, InitShowNext,
-    ShowGif, Rec_MSG, SetUserinfo, ClearUser, rec_state, setbankstate, SetKeyDown, FixBuffPos, UpdataMyProp,
-    InitExit, ShowVkVideo, PictureClick,
+    ITEMCLIENT_ABI_VERSION,
+    sizeof(itemclient_functions),
+    Create,
+    Release,
+    Initdll,
+    GetBaoInfo,
+    CheckSendBuff,
+    GetSendBuff,
+    GetScoreInfo,
+    InitShowEnd,
+    InitShowNext,
+    ShowGif,
+    Rec_MSG,
+    SetUserinfo,
+    ClearUser,
+    rec_state,
+    setbankstate,
+    SetKeyDown,
+    FixBuffPos,
+    UpdataMyProp,
+    InitExit,
+    ShowVkVideo,
+    PictureClick,
 };
 
 }  // namespace

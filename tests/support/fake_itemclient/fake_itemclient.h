@@ -38,9 +38,9 @@ struct FakeItemClient {
   std::array<double, 4> amounts{};
   std::array<std::array<std::string, 4>, 2> lines;
   int32_t userAccepted = 1;
-  int16_t keyAnswer = -1;     // SetKeyDown writes it back when not -1
-  std::string failMember;     // that member reports a failure status
-  int objects = 0;            // objects made and not released
+  int16_t keyAnswer = -1;  // SetKeyDown writes it back when not -1
+  std::string failMember;  // that member reports a failure status
+  int objects = 0;         // objects made and not released
 };
 
 }  // namespace testsupport
