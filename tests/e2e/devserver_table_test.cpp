@@ -3,13 +3,15 @@
 // table reports each hand settled and no fault in the client's frames.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "support/spin.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
+#include "support/spin.h"
 
 using namespace testsupport;
 
@@ -49,14 +51,27 @@ class DevServerProcess {
   QString m_log;
 };
 
-void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle) {
+// The development item plug-in in the client's program folder, as an
+// operator installs one: plugin/libitemclient.so.
+void InstallDevItemPlugin(const ClientProcess& client) {
+  QDir().mkpath(client.ProgramFolder() + QStringLiteral("/plugin"));
+  ASSERT_TRUE(QFile::copy(BuildFolder() + QStringLiteral("/tools/itemplugin/libitemclient.so"),
+                          client.ProgramFolder() + QStringLiteral("/plugin/libitemclient.so")));
+}
+
+void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle, bool withItems = false) {
   DevServerProcess server;
   const int port = server.Port();
   ASSERT_GT(port, 0) << server.Log().toStdString();
   ClientProcess client;
   FakeLobby lobby{client.RuntimeFolder(), lobbyTitle};
   ASSERT_TRUE(lobby.Listen());
-  client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort);
+  QProcessEnvironment extra;
+  if (withItems) {
+    InstallDevItemPlugin(client);
+    extra.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.items.abi=true"));
+  }
+  client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort, extra);
   const bool done = testsupport::SpinUntil(
       [&] { return server.Log().contains(QStringLiteral("all 2 hands played")); }, kHandsMs);
   ASSERT_TRUE(done) << server.Log().toStdString() << client.Output().toStdString();
@@ -66,12 +81,23 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   EXPECT_TRUE(log.contains(QStringLiteral("faults of the client: 0"))) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("fault:"))) << log.toStdString();
   EXPECT_TRUE(client.Running());
+  if (withItems) {
+    const QString output = client.Output();
+    EXPECT_TRUE(output.contains(QStringLiteral("libitemclient.so\" : loaded"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("item plug-in failed"))) << output.toStdString();
+  }
 }
 
 }  // namespace
 
 TEST(DevServerTable, TheClientPlaysWholeHandsByItsClocks) {
   PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"));
+}
+
+// With the development plug-in up, every result frame takes the plug-in's
+// road; the hands still settle and the next one starts.
+TEST(DevServerTable, TheClientPlaysWholeHandsWithTheItemPlugIn) {
+  PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"), true);
 }
 
 TEST(DevServerTable, TheHostedClientPlaysWholeHands) {
