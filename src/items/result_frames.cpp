@@ -28,14 +28,16 @@ void KeepResultFrame(const MessageFrame& frame) {
 
 void DeliverResultFrames() {
   if (s_delivering) return;  // the running round takes the new frame too
-  s_delivering = true;
+  struct Round {
+    Round() { s_delivering = true; }
+    ~Round() { s_delivering = false; }  // also when the settlement fails or the program ends
+  } round;
   while (!g_abyItemResultFrames.empty()) {
     const MessageFrame frame = g_abyItemResultFrames.front();
     g_abyItemResultFrames.erase(g_abyItemResultFrames.begin());
     settlement::ShowSettlement(frame);
     if (g_nItemDllState > 0) InitShowNext(false);
   }
-  s_delivering = false;
 }
 
 void ForgetResultFrames() {
