@@ -460,3 +460,27 @@ TEST_F(ItemCalls, HostServicesShowMoveAndHidePicturesOverTheTableAndReportClicks
   InitExit(0);
   EXPECT_EQ(PluginPicture(5), nullptr);
 }
+
+TEST_F(ItemCalls, ACallFromInsideACallIsSkipped) {
+  // A hook that the host services run during a member call reaches the
+  // plug-in again: the second call is not made.
+  QWidget table;
+  int nested = 0;
+  itemHooks.TableWindow = [&] {
+    ++nested;
+    FixBuffPos();
+    return &table;
+  };
+  BringUp();
+  Control().show_gif = kTinyGif;
+  Control().show_gif_size = sizeof kTinyGif;
+  FixBuffPos();
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(Log(), "FixBuffPos;");
+  EXPECT_NE(PluginPicture(0), nullptr);
+  EXPECT_FALSE(ItemPluginFailed());
+  // Afterwards calls go through again.
+  Control().show_gif = nullptr;
+  FixBuffPos();
+  EXPECT_EQ(Log(), "FixBuffPos;FixBuffPos;");
+}

@@ -186,6 +186,8 @@ static itemclient_status SetKeyDown(itemclient_object* o, int16_t* key) {
 static itemclient_status FixBuffPos(itemclient_object* o) {
   (void)o;
   Log("FixBuffPos;", 0, 0);
+  if (control.show_gif && control.host)
+    control.host->show_picture(control.host->context, 0, control.show_gif, control.show_gif_size, 0, 0, 0, 0);
   return Status("FixBuffPos");
 }
 

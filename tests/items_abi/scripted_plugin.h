@@ -18,7 +18,9 @@ typedef struct scripted_control {
   int32_t count;  /* CheckSendBuff */
   int set_key;    /* SetKeyDown writes key_out */
   int16_t key_out;
-  int scribble;          /* every member writes over what it was given */
+  int scribble;            /* every member writes over what it was given */
+  const uint8_t* show_gif; /* FixBuffPos shows it as picture 0 through the host services */
+  uint32_t show_gif_size;
   itemclient_outbox out; /* GetSendBuff copies kind, frame, layout and style, picture */
   int write_text;        /* GetSendBuff writes out_text into the client's buffer */
   const char* out_text;

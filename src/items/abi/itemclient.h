@@ -180,7 +180,9 @@ typedef struct itemclient_host {
 
 /* The table of functions. Arguments in the order the client's callers give
  * them; pointers marked "out" are written by the plug-in, "in/out" are read
- * back by the client. */
+ * back by the client. Every member but Initdll, GetBaoInfo and SetUserinfo is
+ * called only while the plug-in is up: after Initdll answered 1, until
+ * InitExit. */
 typedef struct itemclient_functions {
   uint32_t abi_version; /* ITEMCLIENT_ABI_VERSION */
   uint32_t size;        /* sizeof(itemclient_functions) */
@@ -188,13 +190,20 @@ typedef struct itemclient_functions {
   itemclient_object* (*create)(void); /* null: no object */
   void (*release)(itemclient_object* object);
 
-  /* Starts the plug-in for a table. display_kind: 1 full size, 2 reduced.
-   * param: the lobby's item parameter. out up: 1 up, 0 refused. */
+  /* Starts the plug-in for a table (once a table allows items and the login
+   * is accepted). host stands in for the table window's handle: the same
+   * services every time. display_kind: 1 full size, 2 reduced. param: the
+   * lobby's item parameter. out up: 1 up, 0 refused (the client then
+   * releases the object and tries again with a new one at the next table). */
   itemclient_status (*Initdll)(itemclient_object* object, const char* account, const char* login_key,
                                const char* caller /* "DLL" */, const itemclient_host* host,
                                const char* game /* "quadplay" */, int16_t display_kind, int16_t param,
                                int32_t* up);
-  /* out boxes: 1 the table shows treasure boxes (layout must then be filled and in range), 0 none. */
+  /* Right after Initdll answered 1. layout holds the client's values (its
+   * pictures null). Positions and sizes must be in range; out boxes: 1 the
+   * table shows treasure boxes, and then count_timing[0] is 1..
+   * ITEMCLIENT_MAX_COUNT_MS and count_timing[1] at most
+   * ITEMCLIENT_MAX_COUNT_STEPS (below 1 counts as 1); 0 no boxes. */
   itemclient_status (*GetBaoInfo)(itemclient_object* object, itemclient_box_layout* layout, int32_t* boxes);
   /* out count: outbox items waiting, 0 or less none, at most ITEMCLIENT_MAX_OUTBOX. */
   itemclient_status (*CheckSendBuff)(itemclient_object* object, int32_t* count);
@@ -211,8 +220,10 @@ typedef struct itemclient_functions {
   /* A received frame for the plug-in: messages 44, 45, 46, numbers the client
    * does not know, and message 19 of the item kinds (272, 260). */
   itemclient_status (*Rec_MSG)(itemclient_object* object, const uint8_t frame[ITEMCLIENT_FRAME_BYTES]);
-  /* A user took seat; out accepted: 1 accepted, 0 refused (the client then
-   * shuts the plug-in down for the run). */
+  /* A user took a seat (each user-information frame while an object exists
+   * and the user has gold; also while the plug-in is not up). seat: relative
+   * seat 0..3; seat_bit: 1, 2, 4 or 8. out accepted: 1 accepted, 0 refused
+   * (the client then shuts the plug-in down for the run). */
   itemclient_status (*SetUserinfo)(itemclient_object* object, const char* nickname, const char* account,
                                    uint8_t seat_bit, int16_t seat, int32_t credit_not_zero, uint8_t sex,
                                    const char* name_tag, const char* avatar_code, int32_t* accepted);
@@ -231,7 +242,8 @@ typedef struct itemclient_functions {
   itemclient_status (*UpdataMyProp)(itemclient_object* object, int32_t flag);
   /* Shut down for this table: flag 0, or 1 when the program closes. */
   itemclient_status (*InitExit)(itemclient_object* object, int16_t flag);
-  /* Show or hide seat's video window; reserved is 0. */
+  /* Show (1) or hide (0) the video window of seat 0..2 (the video seat less
+   * one); reserved is 0. */
   itemclient_status (*ShowVkVideo)(itemclient_object* object, int16_t seat, int32_t show, int32_t reserved);
   /* A shown picture (host services) was clicked with the left button. */
   itemclient_status (*PictureClick)(itemclient_object* object, int32_t id);
