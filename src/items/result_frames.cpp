@@ -32,6 +32,7 @@ void DeliverResultFrames() {
     Round() { s_delivering = true; }
     ~Round() { s_delivering = false; }  // also when the settlement fails or the program ends
   } round;
+  qCInfo(lcItems, "%d result frame(s) to the settlement", static_cast<int>(g_abyItemResultFrames.size()));
   while (!g_abyItemResultFrames.empty()) {
     const MessageFrame frame = g_abyItemResultFrames.front();
     g_abyItemResultFrames.erase(g_abyItemResultFrames.begin());

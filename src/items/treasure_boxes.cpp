@@ -6,6 +6,7 @@
 #include "items/abi/item_calls.h"
 #include "items/intervals.h"
 #include "items/item_label.h"
+#include "items/logging.h"
 #include "items/prize_countup.h"
 #include "items/result_frames.h"
 #include "platform/host.h"
@@ -81,6 +82,7 @@ void StartTreasureBoxes() {
       if (SeatTakesPart(r)) first = r;
     if (first < 0) return DeliverResultFrames();
     g_bBoxPhaseOn = true;
+    qCInfo(lcItems, "treasure boxes: %s", first == 0 ? "the own row" : "the other winners' rows");
     if (first == 0) {
       for (int k = 0; k < kBoxesPerRow; ++k) PlaceBox(k, true);
       ShowPrompt(kChoosePrompt);

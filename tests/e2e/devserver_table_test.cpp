@@ -3,8 +3,6 @@
 // table reports each hand settled and no fault in the client's frames.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -23,13 +21,14 @@ constexpr int kHandsMs = 300000;  // two hands at two seconds a turn take about 
 // The devserver on a free port, its log kept as it comes.
 class DevServerProcess {
  public:
-  DevServerProcess() {
+  explicit DevServerProcess(const QStringList& extra = {}) {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(
-        BuildFolder() + QStringLiteral("/bin/devserver"),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pause"), QStringLiteral("0"),
-         QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--hands"), QStringLiteral("2"),
-         QStringLiteral("--turn-seconds"), QStringLiteral("2")});
+    m_process.start(BuildFolder() + QStringLiteral("/bin/devserver"),
+                    QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pause"),
+                                QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("7"),
+                                QStringLiteral("--hands"), QStringLiteral("2"),
+                                QStringLiteral("--turn-seconds"), QStringLiteral("2")} +
+                        extra);
   }
   ~DevServerProcess() {
     m_process.kill();
@@ -51,16 +50,8 @@ class DevServerProcess {
   QString m_log;
 };
 
-// The development item plug-in in the client's program folder, as an
-// operator installs one: plugin/libitemclient.so.
-void InstallDevItemPlugin(const ClientProcess& client) {
-  QDir().mkpath(client.ProgramFolder() + QStringLiteral("/plugin"));
-  ASSERT_TRUE(QFile::copy(BuildFolder() + QStringLiteral("/tools/itemplugin/libitemclient.so"),
-                          client.ProgramFolder() + QStringLiteral("/plugin/libitemclient.so")));
-}
-
 void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle, bool withItems = false) {
-  DevServerProcess server;
+  DevServerProcess server(withItems ? QStringList{QStringLiteral("--items")} : QStringList{});
   const int port = server.Port();
   ASSERT_GT(port, 0) << server.Log().toStdString();
   ClientProcess client;
@@ -68,8 +59,9 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   ASSERT_TRUE(lobby.Listen());
   QProcessEnvironment extra;
   if (withItems) {
-    InstallDevItemPlugin(client);
-    extra.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.items.abi=true"));
+    ASSERT_TRUE(client.InstallItemPlugin());
+    extra.insert(QStringLiteral("QT_LOGGING_RULES"),
+                 QStringLiteral("tableclient.items.abi=true\ntableclient.items=true"));
   }
   client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort, extra);
   const bool done = testsupport::SpinUntil(
@@ -85,6 +77,7 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
     const QString output = client.Output();
     EXPECT_TRUE(output.contains(QStringLiteral("libitemclient.so\" : loaded"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("item plug-in failed"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("treasure boxes:"))) << output.toStdString();
   }
 }
 
@@ -94,8 +87,9 @@ TEST(DevServerTable, TheClientPlaysWholeHandsByItsClocks) {
   PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"));
 }
 
-// With the development plug-in up, every result frame takes the plug-in's
-// road; the hands still settle and the next one starts.
+// With the development plug-in up and the table sending its prize messages,
+// every result frame takes the plug-in's road through the treasure boxes and
+// the count-up; the hands still settle and the next one starts.
 TEST(DevServerTable, TheClientPlaysWholeHandsWithTheItemPlugIn) {
   PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"), true);
 }
