@@ -95,3 +95,11 @@ TEST_F(ItemPluginTest, TheReconnectsGiveUpStopsThePlugInAndSettlesWhatWaited) {
   EXPECT_EQ(g_nItemDllState, 0);
   EXPECT_EQ(g_nSettleFrameCount, 2);
 }
+
+TEST_F(ItemPluginTest, ClosingTheTableWindowStopsThePlugInForGoodAndReleasesIt) {
+  TwoFramesWait();
+  EXPECT_THROW(Form_Unload(), platform::ProgramEnded);
+  EXPECT_EQ(plugin->calls, (std::vector<std::string>{"InitExit 1", "release"}));
+  EXPECT_FALSE(items::ItemObjectExists());
+  EXPECT_EQ(g_nSettleFrameCount, 0);  // nothing settles on the way out
+}
