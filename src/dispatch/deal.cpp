@@ -1,6 +1,7 @@
 #include "table_view/deal.h"
 #include "dispatch/branches.h"
-#include "dispatch/item_calls.h"
+#include "items/item_driver.h"
+#include "items/result_frames.h"
 #include "services/exit_dialog.h"
 #include "services/net_rings.h"
 #include "settlement/show_settlement.h"
@@ -65,8 +66,9 @@ void OnDeal(MessageFrame& frame) {
   g_bHoldItem386 = false;
   g_bDealHandled = true;
   settlement::ForgetSettlementFrames();  // result frames of two hands never make one set
+  items::ForgetResultFrames();
   g_bLandlordTaken = false;
-  if (g_nItemDllState != 0) HideProps();
+  if (g_nItemDllState != 0) items::HideProps();
   BringTableForward();
   g_nSessionId = frame.SessionId();
   g_bTimeLimit = true;

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "dispatch/branches.h"
+#include "items/abi/item_calls.h"
+#include "items/item_driver.h"
 #include "platform/host.h"
 #include "platform/wait.h"
 #include "services/leave_dialog.h"
@@ -22,6 +24,7 @@ using table_window::MainForm;
 namespace {
 
 constexpr float kScoreListPauseSeconds = 2;
+constexpr int16_t kItemLinkState = 3;  // the plug-in's rec_state kind for the game link
 const QString kReconnected = QStringLiteral("正在重连服务器，请等待...！");
 const QString kReconnectRefused = QStringLiteral("重连服务器失败，退出后请重新入座！");
 
@@ -61,6 +64,10 @@ void SetNotice(const QString& text) {
 void OnForcedEnd(MessageFrame& frame) {
   if (!TableMinimised()) ShowScoreList();
   const QString notice = NoticeText(frame);
+  if (g_nItemSettling == 1)
+    g_bItemExitDeferred = true;
+  else if (g_nItemDllState > 0)
+    items::ShutdownProps(0);
   // The notice always takes the new text: a minimised table would otherwise
   // show the reason of an earlier end.
   SetNotice(notice);
@@ -83,8 +90,10 @@ void OnReconnectReply(MessageFrame& frame) {
     form.Sysmsg[0].Clear();
     form.Sysmsg[1].Clear();
     form.Sysmsg[0].AddItem(kReconnected);
+    if (g_nItemDllState > 0) items::rec_state(kItemLinkState, true);
     return;
   }
+  if (g_nItemDllState > 0) items::ShutdownProps(0);
   if (!TableMinimised()) {
     SetNotice(kReconnectRefused);
     CentreOverTable(frmOtherExit);

@@ -3,8 +3,9 @@
 
 #include "dispatch/branches.h"
 #include "dispatch/dispatch_hooks.h"
-#include "dispatch/item_calls.h"
 #include "dispatch/parse_user_info.h"
+#include "items/abi/item_calls.h"
+#include "items/item_driver.h"
 #include "platform/host.h"
 #include "services/leave_hooks.h"
 #include "services/notice_dialog.h"
@@ -86,7 +87,7 @@ void ClearSeatRecord(int j) {
   g_atSeatHand[j].account.clear();
   g_asSeatNames[j - 1].clear();  // the names of seats 1..3
   ClearUserRecord(u);
-  if (g_nItemDllState > 0) ClearUser(static_cast<int16_t>(j));
+  if (g_nItemDllState > 0) items::ClearUser(static_cast<int16_t>(j));
 }
 
 // The own seat lacks gold: the record board and the notice, the connection
@@ -117,7 +118,7 @@ void OwnSeatLacksGold(const MessageFrame& frame) {
   if (g_nItemSettling == 1)
     g_bItemExitDeferred = true;
   else if (g_nItemDllState > 0)
-    ShutdownProps(0);
+    items::ShutdownProps(0);
 }
 
 void LackOfGold(const MessageFrame& frame) {

@@ -1,5 +1,6 @@
 #include "dispatch/branches.h"
-#include "dispatch/item_calls.h"
+#include "items/abi/item_calls.h"
+#include "items/result_frames.h"
 #include "settlement/show_settlement.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
@@ -31,13 +32,17 @@ void OnSettlement(MessageFrame& frame) {
   f.Number.SetVisible(false);
   g_vTurnClockOn = false;
   for (int k = 1; k <= 3; ++k) f.Speak[k].SetVisible(false);
-  g_bScoreInfoPending = true;
   if (g_nItemDllState <= 0) {
     settlement::ShowSettlement(frame);
   } else {
-    // The plug-in's prize results of the last hand are emptied with it, in its driver.
+    // On the plug-in's road the frame waits, with the others of the hand,
+    // until the plug-in's prizes (and boxes) are done.
     g_nItemSettling = 1;
-    InitShowEnd();
+    g_adPrizeAmount.fill(0);
+    g_asScoreInfoNames.fill(QString());
+    for (auto& lines : g_asPrizeLines) lines.fill(QString());
+    items::InitShowEnd();
+    items::KeepResultFrame(frame);
   }
   g_abyLastResultFrame = frame;
   g_nSeatedCount = 0;

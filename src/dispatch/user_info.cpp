@@ -2,8 +2,9 @@
 #include <limits>
 
 #include "dispatch/branches.h"
-#include "dispatch/item_calls.h"
 #include "dispatch/parse_user_info.h"
+#include "items/abi/item_calls.h"
+#include "items/item_driver.h"
 #include "settlement/record_windows.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -57,13 +58,13 @@ void StartOrReportToPlugin(const MessageFrame& frame, int rel) {
   if (frame[field::kNoItems] != 0)
     g_nItemDllState = -1;
   else if (g_nItemDllState == 0)
-    InitProps();
+    items::InitProps();
   const UserInfo& u = g_atUserInfo[rel];
-  if (!ItemObjectExists() || !(u.gold > 0)) return;
+  if (!items::ItemObjectExists() || !(u.gold > 0)) return;
   const SeatHand& hand = g_atSeatHand[rel];
-  if (!SetUserinfo(u.nickname, hand.account, hand.seatBit, static_cast<int16_t>(rel), u.credit != 0, u.sex,
-                   u.nameTag, u.avatarCode)) {
-    ShutdownProps(0);
+  if (!items::SetUserinfo(u.nickname, hand.account, hand.seatBit, static_cast<int16_t>(rel), u.credit != 0,
+                          u.sex, u.nameTag, u.avatarCode)) {
+    items::ShutdownProps(0);
     g_nItemDllState = -1;
   }
   f.Tou[rel].SetVisible(false);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dispatch/branches.h"
-#include "dispatch/item_calls.h"
 #include "dispatch/parse_user_info.h"
+#include "items/abi/item_calls.h"
 #include "platform/host.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -58,7 +58,7 @@ void EmptySeat(int i) {
   f.Sysmsg[1].Clear();
   g_atSeatHand[i].account.clear();
   ClearUserRecord(u);
-  if (g_nItemDllState >= 1) ClearUser(static_cast<int16_t>(i));
+  if (g_nItemDllState >= 1) items::ClearUser(static_cast<int16_t>(i));
   if (g_nWealthMultiplier != 0) {
     g_anSeatWealth[i] = 0;
     SetWealthLabel(table_window::GetTableWealthMultiplier());

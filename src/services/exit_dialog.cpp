@@ -1,5 +1,7 @@
 #include "services/exit_dialog.h"
 
+#include "items/abi/item_calls.h"
+#include "platform/wait.h"
 #include "platform/winsock.h"
 #include "services/leave_dialog.h"
 #include "services/leave_hooks.h"
@@ -9,6 +11,10 @@
 #include "table_window/picture_tables.h"
 
 namespace services {
+
+namespace {
+constexpr float kItemGoodbyeSeconds = 0.25f;  // the plug-in's last word before the leave [s]
+}  // namespace
 
 using namespace shared;
 using table_window::MainForm;
@@ -45,6 +51,10 @@ void ExitDialog::Form_Load() {
 void ExitDialog::pbCancel_Click() { hide(); }
 
 void ExitDialog::pbCloseMe_Click() {
+  if (g_nItemDllState > 0) {
+    items::UpdataMyProp(false);
+    platform::WaitSeconds(kItemGoodbyeSeconds);
+  }
   if (MainForm->Winsock1->State() == platform::Winsock::sckConnected) {
     g_vSessionUp = false;
     g_vWatchTicks = 0;

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "chat/step_guard.h"
+#include "items/abi/item_calls.h"
 #include "settings/dialect_list.h"
-#include "settings/settings_hooks.h"
 #include "settings/table_colour.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
@@ -21,7 +21,6 @@ using table_window::kTwipsPerPixel;
 using table_window::MainForm;
 
 SettingsWindow* VosSet = nullptr;
-SettingsHooks g_settingsHooks;
 
 namespace {
 
@@ -42,8 +41,7 @@ int WholeNumber(const QString& text) {
 }
 
 void TellPlugIn() {
-  if (g_nItemDllState >= 1 && g_settingsHooks.rec_state)
-    g_settingsHooks.rec_state(kSystemSoundKind, g_bSystemSoundOn);
+  if (g_nItemDllState >= 1) items::rec_state(kSystemSoundKind, g_bSystemSoundOn);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "shared/connection_state.h"
 #include "shared/display_state.h"
 #include "shared/flow_state.h"
+#include "shared/item_road_state.h"
+#include "shared/item_state.h"
 #include "shared/net_state.h"
 #include "shared/picture_tables.h"
 #include "shared/play_state.h"

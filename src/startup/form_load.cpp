@@ -10,6 +10,9 @@
 #include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "dispatch/dispatch_hooks.h"
+#include "items/abi/item_calls.h"
+#include "items/item_driver.h"
+#include "items/result_frames.h"
 #include "platform/host.h"
 #include "platform/lobby_link.h"
 #include "platform/winsock.h"
@@ -209,6 +212,7 @@ void InstallHandlers() {
   leaveHooks.ClearLeftTable = ClearLeftTable;
   leaveHooks.ReturnToLobby = ReturnToLobby;
   turn::InstallTurnHandlers();
+  items::InstallItemHandlers();
   turn::turnHooks.TearDownTable = TearDownTable;
   turn::turnHooks.VosSet = [] { return static_cast<QWidget*>(&settings::Settings()); };
   turn::turnHooks.huifu = [] { return static_cast<QWidget*>(chat::huifu); };
@@ -234,6 +238,10 @@ void Form_Unload() {
   platform::CurrentLobbyLink().WindowProc = nullptr;
   if (g_bMusicOn) table_window::StopMidiMusic();
   if (g_bVoiceOn) table_window::StopSound();
+  // The program closes: nothing waits for the settlement any more.
+  items::ForgetResultFrames();
+  if (g_nItemDllState > 0) items::ShutdownProps(1);
+  items::ReleaseItemObject();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != MainForm) w->close();
   MainForm->hide();

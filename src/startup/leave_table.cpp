@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "chat/talk_window.h"
+#include "items/item_driver.h"
+#include "items/result_frames.h"
 #include "platform/host.h"
 #include "platform/wait.h"
 #include "platform/winsock.h"
@@ -15,9 +17,9 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "startup/lobby_messages.h"
+#include "startup/logging.h"
 #include "startup/reconnect.h"
 #include "startup/socks5.h"
-#include "startup/logging.h"
 #include "table_view/table_reset.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -103,6 +105,7 @@ void TearDownTable() {
   CancelProxyHandshake();
   ++g_nTableGeneration;  // a deal or handler waiting inside finds its table gone
   settlement::ForgetSettlementFrames();
+  items::ForgetResultFrames();  // leaving drops them; the plug-in's stop below hands nothing over
   g_bHandInProgress = false;
   g_abAnNiuLocked[2] = true;
   ClearPumpFlags();
@@ -153,6 +156,7 @@ void TearDownTable() {
   CloseSpeakBoxes();
 
   g_nHandCount = 0;
+  if (g_nItemDllState > 0) items::ShutdownProps(0);
   form.Chat.SetText(QString());
   form.SetWindowState(table_window::vbMinimized);
   form.lbwealth.SetCaption(QStringLiteral("0"));

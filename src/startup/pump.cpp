@@ -1,6 +1,8 @@
 #include "startup/pump.h"
 
 #include "dispatch/dispatch_message.h"
+#include "items/abi/item_calls.h"
+#include "items/item_driver.h"
 #include "platform/host.h"
 #include "platform/winsock.h"
 #include "services/end_on_failure.h"
@@ -35,6 +37,7 @@ constexpr int kSendEvery = 1, kReceiveEvery = 2, kLoginEvery = 4, kBlinkEvery = 
 constexpr int kReconnectSendDelayMs = 10;
 const QString kGif = QStringLiteral("GIF");
 constexpr uint16_t kHeldSubCode129 = 129, kHeldSubCode386 = 386;
+constexpr int16_t kItemLinkState = 3;  // the plug-in's rec_state kind for the game link
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
@@ -115,6 +118,7 @@ void LoginSection() {
     g_vSessionUp = true;
     g_vWatchTicks = 0;
     g_vLoginQueued = false;
+    if (g_nItemDllState > 0) items::rec_state(kItemLinkState, true);
   }
   g_vLoginTicks = 0;
 }
@@ -134,6 +138,7 @@ void BlinkSection() {
 
 void WatchSection() {
   if (!SocketConnected()) {
+    if (g_nItemDllState > 0) items::rec_state(kItemLinkState, false);
     if (!LobbyWindowExists()) platform::EndProgram(platform::ExitStatus::Failed);
     if (g_bReconnectAllowed) {
       g_bLoggedIn = false;
@@ -172,6 +177,7 @@ void RunTick() {
   StepWaitClock();
   Run(g_vWatchTicks, kWatchEvery, g_vSessionUp, WatchSection);
   Run(g_vBubbleTicks, kBubbleEvery, g_vBubbleOn, BubbleSection);
+  items::RunItemSteps();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "startup/reconnect.h"
 
+#include "items/item_driver.h"
 #include "platform/winsock.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
@@ -43,6 +44,7 @@ void GiveUp() {
   StopReconnectDriver();
   CancelAttempt();
   g_bHandInProgress = false;
+  if (g_nItemDllState > 0) items::ShutdownProps(0);
   qCInfo(lcStartup, "reconnect gave up");
   services::frmOtherExit->Label1.SetCaption(kReconnectGaveUp);
   services::ShowNoticeDialog();

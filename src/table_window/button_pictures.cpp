@@ -1,6 +1,8 @@
 #include "table_window/button_pictures.h"
 
+#include "items/abi/item_calls.h"
 #include "shared/display_state.h"
+#include "shared/flow_state.h"
 #include "shared/play_state.h"
 #include "shared/window_state.h"
 #include "table_window/gif_loader.h"
@@ -169,7 +171,7 @@ void Pic1_MouseMove(int, int, double, double) {
   ResetWords(f);
   g_bVideoHover = false;
   if (g_nVideoSeat >= 1 && g_nVideoSeat <= 3) {
-    if (f.neighbours.HideVkVideo) f.neighbours.HideVkVideo(g_nVideoSeat - 1);
+    if (g_nItemDllState > 0) items::ShowVkVideo(static_cast<int16_t>(g_nVideoSeat - 1), false, 0);
     g_nVideoSeat = 0;
   }
 }

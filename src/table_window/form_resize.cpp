@@ -1,6 +1,7 @@
 #include <QApplication>
 
-#include "shared/window_state.h"
+#include "items/abi/item_calls.h"
+#include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 #include "table_window/sound_playback.h"
@@ -34,7 +35,7 @@ void ShownAgain(MainFormWindow& f) {
   shared::g_bBossKeyHidden = false;
   shared::g_bIdleAfterBossKey = false;
   shared::g_nCountdownReset = 20;
-  if (f.neighbours.FixBuffPos) f.neighbours.FixBuffPos();
+  if (shared::g_nItemDllState > 0) items::FixBuffPos();
   shared::g_nTimeoutCount = 0;
   for (QWidget* box : SpeakBoxes()) {
     if (f.neighbours.StopSpeakBoxFade) f.neighbours.StopSpeakBoxFade(*box);

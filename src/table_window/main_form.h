@@ -39,10 +39,6 @@ struct NeighbourHooks {
   // A speech-bubble window (caption "speakbox") is shown again: its fade
   // timer tmrFadeIn goes off.
   std::function<void(QWidget& speakBox)> StopSpeakBoxFade;
-  // The item plug-in's FixBuffPos, while the plug-in is usable.
-  std::function<void()> FixBuffPos;
-  // The item plug-in's ShowVkVideo(seat, False, 0), while it is usable.
-  std::function<void(int seat)> HideVkVideo;
 };
 
 class MainFormWindow : public QWidget {

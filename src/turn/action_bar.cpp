@@ -2,6 +2,7 @@
 
 #include "chat/chat_entry.h"
 #include "chat/talk_window.h"
+#include "items/abi/item_calls.h"
 #include "platform/host.h"
 #include "platform/winsock.h"
 #include "services/exit_dialog.h"
@@ -49,7 +50,7 @@ constexpr double kSettingsLiftTwips = 1700;
 double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
 
 void CloseBank() {
-  if (g_nItemDllState > 0 && turnHooks.setbankstate) turnHooks.setbankstate(kBankStateClosed);
+  if (g_nItemDllState > 0) items::setbankstate(kBankStateClosed);
 }
 
 // Centres w over the table window, shows it and brings it to the front.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "chat/talk_window.h"
+#include "items/abi/item_calls.h"
 #include "services/exit_dialog.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
@@ -33,10 +34,11 @@ void Step(const std::function<void()>& f) {
   }
 }
 
-bool PlugInLoaded() { return g_nItemDllState > 0 && static_cast<bool>(turnHooks.SetKeyDown); }
+bool PlugInLoaded() { return g_nItemDllState > 0; }
 
+// The plug-in may change the key code.
 void PassKeyToPlugIn(int16_t& keyCode) {
-  if (g_nItemDllState > 0 && turnHooks.SetKeyDown) Step([&] { turnHooks.SetKeyDown(keyCode); });
+  if (PlugInLoaded()) Step([&] { items::SetKeyDown(keyCode); });
 }
 
 void Hide(QWidget* w) {
@@ -66,7 +68,7 @@ void MinimiseTableAndLobby() {
 }
 
 void ToggleExitDialog() {
-  if (g_nItemDllState > 0 && turnHooks.setbankstate) Step([] { turnHooks.setbankstate(kBankStateClosed); });
+  if (PlugInLoaded()) Step([] { items::setbankstate(kBankStateClosed); });
   if (services::frmExit->isVisible()) {
     services::frmExit->hide();
     return;
@@ -119,7 +121,7 @@ void Pic1_KeyDown(int16_t& keyCode, int16_t) {
   HideAll({Information, Talk, Huifu, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmDialect});
   if (PlugInLoaded()) {
     int16_t f1 = kKeyF1;
-    Step([&] { turnHooks.SetKeyDown(f1); });
+    Step([&] { items::SetKeyDown(f1); });
   }
   MinimiseTableAndLobby();
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "dev_item_wire.h"
 #include "plays.h"
 #include "shared/messages.h"
 #include "table.h"
@@ -254,4 +255,35 @@ TEST(DevTable, AScriptedDealIsDealtAsWrittenWithItsDeclarations) {
     EXPECT_EQ((*r)[wire::settlement::kFlagTianDe], declared ? 1 : 0);
     EXPECT_EQ((*r)[wire::settlement::kFlagWuHuaGuo], declared ? 1 : 0);
   }
+}
+
+TEST(DevTable, WithItemsEachHandsResultsComeAfterTheItemMessagesThatCarryItsPrizes) {
+  TableRun run({.pauseMs = 0, .hands = 2, .seed = 4, .items = true});
+  run.table.StartWithoutClient();
+  ASSERT_TRUE(run.Run());
+  EXPECT_EQ(run.Faults(), std::vector<std::string>{});
+  std::vector<int> have;
+  for (const MessageFrame& f : run.toClient)
+    if (f.MsgNo() == MsgItemNotice || f.MsgNo() == MsgItemCommand || f.MsgNo() == MsgItemPrize ||
+        f.MsgNo() == MsgSettlement)
+      have.push_back(f.MsgNo());
+  const std::vector<int> hand = {MsgItemNotice, MsgItemCommand, MsgItemPrize, MsgSettlement,
+                                 MsgSettlement, MsgSettlement,  MsgSettlement};
+  std::vector<int> want = hand;
+  want.insert(want.end(), hand.begin(), hand.end());
+  EXPECT_EQ(have, want);
+  // Prizes go to the winners of the hand only.
+  const MessageFrame* prize = run.LastToClient(MsgItemPrize);
+  ASSERT_NE(prize, nullptr);
+  int winners = 0;
+  for (int s = 0; s < kSeatCount; ++s) winners += prize->U32LE(itemplugin::wire::kPrizeAmounts + 4 * s) > 0;
+  EXPECT_GE(winners, 1);
+  EXPECT_LE(winners, 3);
+}
+
+TEST(DevTable, WithoutItemsNoItemMessageIsSent) {
+  TableRun run({.pauseMs = 0, .hands = 1, .seed = 4});
+  run.table.StartWithoutClient();
+  ASSERT_TRUE(run.Run());
+  for (const MessageFrame& f : run.toClient) EXPECT_NE(f.MsgNo(), MsgItemPrize);
 }

@@ -289,7 +289,8 @@ TEST_F(HandFlowTest, ResultFramesReachTheSettlement) {
   ASSERT_EQ(g_nSettleFrameCount, 3);  // the fourth runs the display
   EXPECT_EQ(g_abySettleFrames[2].SeatBit(), 4);
   EXPECT_EQ(g_abyLastResultFrame.SeatBit(), 4);
-  EXPECT_TRUE(g_bResultPending && g_bHoldItem129 && g_bHoldItem386 && g_bScoreInfoPending);
+  EXPECT_TRUE(g_bResultPending && g_bHoldItem129 && g_bHoldItem386);
+  EXPECT_FALSE(g_bScoreInfoPending);             // only frames on the plug-in's road wait for it
   EXPECT_NE(g_abyHeldItem129[kMsgNoOffset], 0);  // only the first frame empties the holds
   EXPECT_FALSE(g_vTurnClockOn);
   EXPECT_EQ(g_nSeatedCount, 0);

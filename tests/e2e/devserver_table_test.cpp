@@ -47,13 +47,14 @@ constexpr int kRoomStake = 100;
 // The devserver on a free port, its log kept as it comes.
 class DevServerProcess {
  public:
-  DevServerProcess() {
+  explicit DevServerProcess(const QStringList& extra = {}) {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(
-        BuildFolder() + QStringLiteral("/bin/devserver"),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pause"), QStringLiteral("0"),
-         QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--hands"), QString::number(kHands),
-         QStringLiteral("--turn-seconds"), QStringLiteral("2")});
+    m_process.start(BuildFolder() + QStringLiteral("/bin/devserver"),
+                    QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pause"),
+                                QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("7"),
+                                QStringLiteral("--hands"), QString::number(kHands),
+                                QStringLiteral("--turn-seconds"), QStringLiteral("2")} +
+                        extra);
   }
   ~DevServerProcess() {
     m_process.kill();
@@ -163,8 +164,8 @@ void ExpectHandRecord(const table_window::classIniFile& file, int handNo, const 
   }
 }
 
-void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle) {
-  DevServerProcess server;
+void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitle, bool withItems = false) {
+  DevServerProcess server(withItems ? QStringList{QStringLiteral("--items")} : QStringList{});
   const int port = server.Port();
   ASSERT_GT(port, 0) << server.Log().toStdString();
   ClientProcess client;
@@ -174,7 +175,12 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   record.INIFileName(client.ProgramFolder() + QStringLiteral("/info.vk"));
   // A step of the settlement that fails is skipped with a line of its own.
   QProcessEnvironment logging;
-  logging.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.settlement.debug=true"));
+  QString rules = QStringLiteral("tableclient.settlement.debug=true");
+  if (withItems) {
+    ASSERT_TRUE(client.InstallItemPlugin());
+    rules += QStringLiteral("\ntableclient.items.abi=true\ntableclient.items=true");
+  }
+  logging.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
   client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$").arg(port) + commandLineAfterPort, logging);
 
   // The ready that follows hand 1 comes from the countdown that the close of
@@ -210,12 +216,25 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   EXPECT_FALSE(client.Output().contains(QStringLiteral("tableclient.settlement")))
       << client.Output().toStdString();
   EXPECT_TRUE(client.Running());
+  if (withItems) {
+    const QString output = client.Output();
+    EXPECT_TRUE(output.contains(QStringLiteral("libitemclient.so\" : loaded"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("item plug-in failed"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("treasure boxes:"))) << output.toStdString();
+  }
 }
 
 }  // namespace
 
 TEST(DevServerTable, TheClientPlaysWholeHandsByItsClocks) {
   PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"));
+}
+
+// With the development plug-in up and the table sending its prize messages,
+// every result frame takes the plug-in's road through the treasure boxes and
+// the count-up; the hands still settle and the next one starts.
+TEST(DevServerTable, TheClientPlaysWholeHandsWithTheItemPlugIn) {
+  PlaysTwoHands(QStringLiteral("一号房间$0$"), QStringLiteral("蔚可山庄"), true);
 }
 
 TEST(DevServerTable, TheHostedClientPlaysWholeHands) {

@@ -1,6 +1,7 @@
 // The dialect list, the settings dialog and the table colour switch.
 #include "settings_test.h"
 #include "settings/table_colour.h"
+#include "support/fake_item_plugin.h"
 #include "table_window/ini_file.h"
 
 using namespace shared;
@@ -267,3 +268,17 @@ TEST_F(Settings, BidBubblesLeaveAlarmsAlone) {
 }
 
 }  // namespace
+
+TEST_F(Settings, TheSoundSwitchAndItsUndoReachTheItemPlugIn) {
+  g_bSystemSoundOn = true;
+  auto& w = settings::Settings();
+  settings::ShowVosSet();
+  w.Command2_Click(2);  // no plug-in: nothing to tell
+  w.Command1_Click(1);
+  testsupport::FakeItemPluginUp plugin(host);
+  settings::ShowVosSet();
+  w.Command2_Click(2);
+  w.Command1_Click(1);  // Cancel switches it back
+  EXPECT_EQ(plugin.control.calls, (std::vector<std::string>{"rec_state 1 0", "rec_state 1 1"}));
+  EXPECT_TRUE(g_bSystemSoundOn);
+}

@@ -49,6 +49,12 @@ ClientProcess::~ClientProcess() {
     std::cerr << "The client's output:\n" << Output().toStdString() << std::endl;
 }
 
+bool ClientProcess::InstallItemPlugin() {
+  QDir(ProgramFolder()).mkpath(QStringLiteral("plugin"));
+  return QFile::copy(BuildFolder() + QStringLiteral("/tools/itemplugin/libitemclient.so"),
+                     ProgramFolder() + QStringLiteral("/plugin/libitemclient.so"));
+}
+
 void ClientProcess::Start(const QString& commandLine, const QProcessEnvironment& extra) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(extra);

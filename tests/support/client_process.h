@@ -19,6 +19,10 @@ class ClientProcess {
   QString RuntimeFolder() const { return m_root.path() + QStringLiteral("/runtime"); }
   QString ProgramFolder() const { return m_root.path() + QStringLiteral("/bin"); }
 
+  // Puts the development item plug-in (tools/itemplugin, built by the test
+  // build) into the copy's program folder; false when it is not there.
+  bool InstallItemPlugin();
+
   // Starts the client with the lobby's command line handed over as the lobby
   // hands it (in the environment), headless, with extra variables added.
   void Start(const QString& commandLine, const QProcessEnvironment& extra = {});

@@ -2,6 +2,7 @@
 
 #include "shared/play_state.h"
 #include "shared/window_state.h"
+#include "support/fake_item_plugin.h"
 #include "support/main_form_test.h"
 #include "table_window/table_layout.h"
 
@@ -143,9 +144,8 @@ TEST_F(ButtonTest, TheTableSurfaceEndsEveryHover) {
   EXPECT_EQ(form->Bank.PictureResource(), 601);
   form->lblShow.SetVisible(true);
   int informationHidden = 0;
-  std::vector<int> videoHidden;
+  testsupport::FakeItemPluginUp plugin(host);
   form->neighbours.HideInformation = [&] { ++informationHidden; };
-  form->neighbours.HideVkVideo = [&](int seat) { videoHidden.push_back(seat); };
   g_bVideoHover = true;
   g_nVideoSeat = 2;
   g_nHoverTop = 600;
@@ -161,7 +161,7 @@ TEST_F(ButtonTest, TheTableSurfaceEndsEveryHover) {
   EXPECT_EQ(g_nHoverCard, -1);
   EXPECT_EQ(g_nLastLowered, -1);
   EXPECT_FALSE(g_bVideoHover);
-  EXPECT_EQ(videoHidden, std::vector<int>{1});
+  EXPECT_EQ(plugin.control.calls, std::vector<std::string>{"ShowVkVideo 1 0"});
   EXPECT_EQ(g_nVideoSeat, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/guard.h"
 #include "shared/window_state.h"
+#include "support/fake_item_plugin.h"
 #include "support/main_form_test.h"
 #include "table_window/sound_playback.h"
 
@@ -171,9 +172,8 @@ TEST_F(ChromeTest, ShowingAgainMinimisesTheLobbyAndEndsTheBossKeyState) {
   g_bFastTurn = g_bBossKeyHidden = g_bIdleAfterBossKey = true;
   g_nCountdownReset = 1;
   g_nTimeoutCount = 3;
-  int fixBuffPos = 0;
+  testsupport::FakeItemPluginUp plugin(host);
   std::vector<QWidget*> fadesStopped;
-  form->neighbours.FixBuffPos = [&] { ++fixBuffPos; };
   form->neighbours.StopSpeakBoxFade = [&](QWidget& box) { fadesStopped.push_back(&box); };
   SpeakBox bubble;
   form->SetWindowState(vbNormal);
@@ -181,7 +181,7 @@ TEST_F(ChromeTest, ShowingAgainMinimisesTheLobbyAndEndsTheBossKeyState) {
   EXPECT_FALSE(g_bFastTurn || g_bBossKeyHidden || g_bIdleAfterBossKey);
   EXPECT_EQ(g_nCountdownReset, 20);
   EXPECT_EQ(g_nTimeoutCount, 0);
-  EXPECT_EQ(fixBuffPos, 1);
+  EXPECT_EQ(plugin.control.calls, std::vector<std::string>{"FixBuffPos"});
   EXPECT_EQ(fadesStopped, std::vector<QWidget*>{&bubble.window});
   EXPECT_FALSE(bubble.window.isVisible());
   EXPECT_EQ(bubble.window.windowOpacity(), 0.0);

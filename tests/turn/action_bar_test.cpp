@@ -1,6 +1,7 @@
 #include "turn/action_bar.h"
 
 #include "shared/gbk.h"
+#include "support/fake_item_plugin.h"
 #include "support/fake_winsock.h"
 #include "turn_test.h"
 
@@ -61,9 +62,7 @@ TEST_F(ActionBarTest, SendComposesPublicAndPrivateLines) {
 }
 
 TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
-  g_nItemDllState = 1;
-  std::vector<int> bank;
-  turnHooks.setbankstate = [&](int16_t s) { bank.push_back(s); };
+  testsupport::FakeItemPluginUp plugin(host);
   struct Case {
     int16_t index;
     QWidget* window;
@@ -75,7 +74,8 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
     AnNiu_Click(c.index);
     EXPECT_FALSE(c.window->isVisible());
   }
-  EXPECT_EQ(bank.size(), 6u);  // score board, history and exit, both ways
+  // Score board, history and exit, both ways.
+  EXPECT_EQ(plugin.control.calls, std::vector<std::string>(6, "setbankstate 2"));
 }
 
 TEST_F(ActionBarTest, SettingsReachTheSettingsWindowThroughItsHook) {

@@ -1,5 +1,8 @@
 #include "turn/keyboard.h"
 
+#include <memory>
+
+#include "support/fake_item_plugin.h"
 #include "turn_test.h"
 
 using namespace shared;
@@ -11,11 +14,22 @@ class KeyboardTest : public testsupport::TurnTest {
  protected:
   void SetUp() override {
     TurnTest::SetUp();
-    turnHooks.SetKeyDown = [this](int16_t& k) { pluginKeys.push_back(k); };
-    turnHooks.setbankstate = [this](int16_t s) { bankStates.push_back(s); };
+    plugin = std::make_unique<testsupport::FakeItemPluginUp>(host);
+    g_nItemDllState = 0;  // each test says whether the plug-in is up
   }
-  std::vector<int> pluginKeys;
-  std::vector<int> bankStates;
+  void TearDown() override {
+    plugin.reset();
+    TurnTest::TearDown();
+  }
+  // The numbers the plug-in's member was called with, in order.
+  std::vector<int> PlugInCalls(const std::string& member) const {
+    std::vector<int> out;
+    for (const std::string& call : plugin->control.calls)
+      if (call.rfind(member + " ", 0) == 0) out.push_back(std::stoi(call.substr(member.size() + 1)));
+    return out;
+  }
+  std::vector<int> PluginKeys() const { return PlugInCalls("SetKeyDown"); }
+  std::unique_ptr<testsupport::FakeItemPluginUp> plugin;
 };
 
 }  // namespace
@@ -38,7 +52,7 @@ TEST_F(KeyboardTest, TheBossKeyOfEachHandlerSetsItsFlagsAndHidesTheTable) {
     settlement::Score->show();
     chat::Talk->show();
     g_nItemDllState = 1;
-    pluginKeys.clear();
+    plugin->control.calls.clear();
     lobby.events.clear();
     int16_t key = kKeyF1;
     c.handler(key, 0);
@@ -50,22 +64,22 @@ TEST_F(KeyboardTest, TheBossKeyOfEachHandlerSetsItsFlagsAndHidesTheTable) {
     EXPECT_FALSE(chat::Talk->isVisible());
     EXPECT_EQ(form->WindowState(), table_window::vbMinimized);
     EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{platform::SC_MINIMIZE});
-    EXPECT_EQ(pluginKeys, std::vector<int>{kKeyF1});
+    EXPECT_EQ(PluginKeys(), std::vector<int>{kKeyF1});
   }
 }
 
 TEST_F(KeyboardTest, FunctionKeysReachThePlugInOnceWhileItIsLoaded) {
   int16_t f3 = 114;
   Form_KeyDown(f3, 0);
-  EXPECT_TRUE(pluginKeys.empty());  // not loaded
+  EXPECT_TRUE(PluginKeys().empty());  // not loaded
   g_nItemDllState = 1;
   Form_KeyDown(f3, 0);
   Pic1_KeyDown(f3, 0);
-  EXPECT_EQ(pluginKeys, std::vector<int>{114});
+  EXPECT_EQ(PluginKeys(), std::vector<int>{114});
   g_bChatHasFocus = true;
   Form_KeyDown(f3, 0);
   Chat_KeyDown(f3, 0);
-  EXPECT_EQ(pluginKeys, (std::vector<int>{114, 114}));
+  EXPECT_EQ(PluginKeys(), (std::vector<int>{114, 114}));
   EXPECT_FALSE(g_bFastTurn);
 }
 
@@ -76,7 +90,7 @@ TEST_F(KeyboardTest, EscapeTogglesTheExitDialog) {
   EXPECT_TRUE(services::frmExit->isVisible());
   Pic1_KeyDown(esc, 0);
   EXPECT_FALSE(services::frmExit->isVisible());
-  EXPECT_EQ(bankStates, (std::vector<int>{2, 2}));
+  EXPECT_EQ(PlugInCalls("setbankstate"), (std::vector<int>{2, 2}));
 }
 
 TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {

@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
                                  QString::number(devserver::kDefaultTurnSeconds));
   QCommandLineOption deck(
       "deck", "A scripted deal for the next hand (repeat for later hands); see the README.", "file");
-  parser.addOptions({port, hands, pause, seed, turnSeconds, deck});
+  QCommandLineOption items(
+      "items", "Send the development item plug-in's messages 44 to 46 before each hand's results.");
+  parser.addOptions({port, hands, pause, seed, turnSeconds, deck, items});
   parser.process(app);
 
   QTextStream err(stderr);
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   options.hands = static_cast<int>(handCount);
   options.pauseMs = static_cast<int>(pauseMs);
   options.turnSeconds = static_cast<uint8_t>(seconds);
+  options.items = parser.isSet(items);
   if (parser.isSet(seed)) {
     if (!number(seed, UINT32_MAX, options.seed)) return 2;
   } else {

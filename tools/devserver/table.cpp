@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "item_messages.h"
 #include "settle_hand.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
@@ -282,6 +283,11 @@ void Table::Move(int seat, const std::optional<Play>& play) {
 void Table::Settle(int winner) {
   m_phase = Phase::Settled;
   const HandResult result = SettleHand(m_seats, winner, m_landlord, m_bidLevel, m_announcements);
+  // The prizes come before the results, so the plug-in knows them when the
+  // client hands it the first result.
+  if (m_options.items)
+    for (const MessageFrame& frame : BuildHandItemMessages(m_handNo, result.amounts, m_random))
+      SendAll(frame);
   for (const MessageFrame& frame : result.frames) SendAll(frame);
   std::string line =
       "hand " + std::to_string(m_handNo) + " settled: seat " + std::to_string(winner) + " out;";

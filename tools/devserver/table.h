@@ -36,6 +36,7 @@ struct TableOptions {
   uint32_t seed = 1;  // of the shuffle, the computer seats' chat and the session ids
   uint8_t turnSeconds = kDefaultTurnSeconds;
   std::vector<ScriptedDeal> scriptedDeals{};  // used in turn, one a hand, before shuffled decks
+  bool items = false;  // the item messages 44 to 46 before each hand's results (item_messages.h)
 };
 
 struct Seat {

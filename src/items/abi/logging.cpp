@@ -1,0 +1,3 @@
+#include "items/abi/logging.h"
+
+Q_LOGGING_CATEGORY(lcItemAbi, "tableclient.items.abi", QtWarningMsg)

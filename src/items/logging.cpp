@@ -1,0 +1,3 @@
+#include "items/logging.h"
+
+Q_LOGGING_CATEGORY(lcItems, "tableclient.items", QtWarningMsg)
