@@ -1,6 +1,7 @@
 #include "turn/action_bar.h"
 
 #include "chat/chat_entry.h"
+#include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "platform/host.h"
 #include "platform/winsock.h"
@@ -8,6 +9,7 @@
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
@@ -72,7 +74,7 @@ void ToggleCentred(QWidget* w) {
 }
 
 void ToggleTalk() {
-  if (QWidget* h = HookWindow(turnHooks.huifu); h && h->isVisible()) h->hide();
+  if (chat::huifu && chat::huifu->isVisible()) chat::huifu->hide();
   if (chat::Talk && chat::Talk->isVisible())
     chat::Talk->hide();
   else
@@ -81,8 +83,7 @@ void ToggleTalk() {
 
 void ToggleSettings() {
   CloseBank();
-  QWidget* vosSet = HookWindow(turnHooks.VosSet);
-  if (!vosSet) return;
+  QWidget* vosSet = &settings::Settings();
   if (vosSet->isVisible()) {
     vosSet->hide();
     return;
@@ -170,8 +171,8 @@ void Hide() {
   if (settlement::Hero) settlement::Hero->hide();
   if (settlement::Score) settlement::Score->hide();
   if (chat::Talk) chat::Talk->hide();
-  for (const auto* hook : {&turnHooks.huifu, &turnHooks.VosSet})
-    if (QWidget* w = HookWindow(*hook)) w->hide();
+  if (chat::huifu) chat::huifu->hide();
+  settings::Settings().hide();
 }
 
 void OpenRulesPage() {

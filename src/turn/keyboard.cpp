@@ -4,9 +4,12 @@
 #include <functional>
 #include <initializer_list>
 
+#include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "services/exit_dialog.h"
 #include "services/notice_dialog.h"
+#include "settings/dialect_list.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
@@ -44,10 +47,11 @@ void Hide(QWidget* w) {
 }
 
 // The windows the boss key hides, by the names each handler lists.
-QWidget* Information() { return HookWindow(turnHooks.Information); }
-QWidget* Huifu() { return HookWindow(turnHooks.huifu); }
-QWidget* VosSet() { return HookWindow(turnHooks.VosSet); }
-QWidget* FrmDialect() { return HookWindow(turnHooks.FrmDialect); }
+// The settings window is created by its first reference, a hide included.
+QWidget* Information() { return settlement::Information; }
+QWidget* Huifu() { return chat::huifu; }
+QWidget* VosSet() { return &settings::Settings(); }
+QWidget* FrmDialect() { return settings::FrmDialect; }
 
 void HideAll(std::initializer_list<std::function<QWidget*()>> windows) {
   for (const auto& w : windows) Step([&] { Hide(w()); });

@@ -1,5 +1,6 @@
 #include "turn/action_bar.h"
 
+#include "settings/settings_dialog.h"
 #include "shared/gbk.h"
 #include "support/fake_winsock.h"
 #include "turn_test.h"
@@ -78,16 +79,12 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
   EXPECT_EQ(bank.size(), 6u);  // score board, history and exit, both ways
 }
 
-TEST_F(ActionBarTest, SettingsReachTheSettingsWindowThroughItsHook) {
-  QWidget vosSet;
-  vosSet.resize(300, 200);
-  turnHooks.VosSet = [&] { return &vosSet; };
+TEST_F(ActionBarTest, SettingsTogglesTheSettingsWindow) {
   AnNiu_Click(3);
-  EXPECT_TRUE(vosSet.isVisible());
+  ASSERT_NE(settings::VosSet, nullptr);
+  EXPECT_TRUE(settings::VosSet->isVisible());
   AnNiu_Click(3);
-  EXPECT_FALSE(vosSet.isVisible());
-  turnHooks.VosSet = nullptr;
-  AnNiu_Click(3);  // not built yet: nothing
+  EXPECT_FALSE(settings::VosSet->isVisible());
 }
 
 TEST_F(ActionBarTest, TheRulesPageOpensInTheBrowser) {
