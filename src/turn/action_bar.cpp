@@ -46,7 +46,6 @@ enum : int16_t {
 };
 
 constexpr int16_t kBankStateClosed = 2;
-constexpr double kSettingsLiftTwips = 1700;
 
 double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
 
@@ -71,30 +70,6 @@ void ToggleCentred(QWidget* w) {
       ShowCentred(w);
   }
   CloseBank();
-}
-
-void ToggleTalk() {
-  if (chat::huifu && chat::huifu->isVisible()) chat::huifu->hide();
-  if (chat::Talk && chat::Talk->isVisible())
-    chat::Talk->hide();
-  else
-    ShowTalkOverTable();
-}
-
-void ToggleSettings() {
-  CloseBank();
-  QWidget* vosSet = &settings::Settings();
-  if (vosSet->isVisible()) {
-    vosSet->hide();
-    return;
-  }
-  const auto& pic = MainForm->Pic1;
-  const double left = Px(MainForm->Left()) + pic.Left() + pic.Width() - vosSet->width();
-  const double top =
-      Px(MainForm->Top()) + pic.Top() + pic.Height() - vosSet->height() - Px(kSettingsLiftTwips * g_fScaleX);
-  vosSet->move(qRound(left), qRound(top));
-  vosSet->show();
-  vosSet->raise();
 }
 
 void ReturnToLobbyWhileDisconnected() {
@@ -196,13 +171,14 @@ void AnNiu_Click(int16_t index) {
       chat::SendChatEntry();
       break;
     case kChatHistory:
-      ToggleTalk();
+      chat::ToggleTalk();
       break;
     case kReady:
       Ready();
       break;
     case kSettings:
-      ToggleSettings();
+      CloseBank();
+      settings::ToggleVosSet();
       break;
     case kHide:
       Hide();

@@ -25,8 +25,6 @@ using table_window::MainForm;
 namespace {
 
 constexpr int16_t kBankStateClosed = 2;
-constexpr double kTalkTopShare = 0.685;  // of the table surface's height
-constexpr double kTalkLeftShare = 0.3;   // of its width
 
 // A step that fails is skipped; the handler goes on with the next.
 void Step(const std::function<void()>& f) {
@@ -87,7 +85,7 @@ void TrackAltC(int16_t keyCode) {
     g_anAltCKeys = {0, 0};
   if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
     g_anAltCKeys = {0, 0};
-    Step(ShowTalkOverTable);
+    Step(chat::ShowTalk);
   }
 }
 
@@ -98,19 +96,6 @@ QWidget* ScoreWindow() { return settlement::Score; }
 QWidget* FrmOtherExit() { return services::frmOtherExit; }
 
 }  // namespace
-
-void ShowTalkOverTable() {
-  chat::TalkWindow* talk = chat::Talk;
-  if (!talk) return;
-  const auto& pic = MainForm->Pic1;
-  const double left =
-      MainForm->Left() / table_window::kTwipsPerPixel + pic.Left() + kTalkLeftShare * pic.Width();
-  const double top =
-      MainForm->Top() / table_window::kTwipsPerPixel + pic.Top() + kTalkTopShare * pic.Height();
-  talk->move(qRound(left), qRound(top));
-  talk->show();
-  talk->raise();
-}
 
 void Pic1_KeyDown(int16_t& keyCode, int16_t) {
   if (keyCode == kKeyEscape) {

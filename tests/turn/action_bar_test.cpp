@@ -79,6 +79,16 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
   EXPECT_EQ(bank.size(), 6u);  // score board, history and exit, both ways
 }
 
+TEST_F(ActionBarTest, TheChatHistoryOpensTopmostWhereTheChatLogButtonsOpenIt) {
+  form->SetLeft(1500);  // the table moved since the window was last placed
+  form->SetTop(900);
+  AnNiu_Click(1);
+  const QPointF at = chat::PhrasePopupPlace();
+  EXPECT_TRUE(chat::Talk->TopMost());
+  EXPECT_DOUBLE_EQ(chat::Talk->Left(), at.x());
+  EXPECT_DOUBLE_EQ(chat::Talk->Top(), at.y());
+}
+
 TEST_F(ActionBarTest, SettingsTogglesTheSettingsWindow) {
   AnNiu_Click(3);
   ASSERT_NE(settings::VosSet, nullptr);
