@@ -13,12 +13,12 @@
 #include "settlement/record_windows.h"
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
+#include "table_view/shuffle_banner.h"
 #include "table_view/table_reset.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
-#include "table_window/timer_intervals.h"
 #include "turn/keyboard.h"
 #include "turn/turn_hooks.h"
 
@@ -83,22 +83,6 @@ void ReturnToLobbyWhileDisconnected() {
   table_window::RestoreLobbyWindow();
 }
 
-void StartSeatChangeBanner() {
-  auto& f = *MainForm;
-  f.ImgShuffle.SetVisible(true);
-  f.ImgShuffle.ZOrder(0);
-  f.LblShuffle.SetVisible(true);
-  f.LblShuffle.ZOrder(0);
-  f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
-  f.TimerShuffle.SetEnabled(true);
-  f.WebBrowser2.Navigate(g_sShuffleAdUrl);
-  f.WebBrowser2.ZOrder(0);
-  f.WebBrowser2.SetVisible(true);
-  g_nShuffleTextIndex = 0;
-  f.LblShuffle.SetCaption(g_asShuffleTexts[0]);
-  g_bShufflePending = false;
-}
-
 void MarkReady() {
   auto& f = *MainForm;
   g_bShowStartButton = false;
@@ -127,7 +111,10 @@ void MarkReady() {
   }
   MessageFrame ready = BuildReady(g_atSeatHand[0].seatBit);
   services::QueueMessage(ready);
-  if (g_bShufflePending && g_bSeatChangeRequested) StartSeatChangeBanner();
+  if (g_bShufflePending && g_bSeatChangeRequested) {
+    table_view::StartShuffleBanner();
+    g_bShufflePending = false;
+  }
 }
 
 void Ready() {
