@@ -47,17 +47,16 @@ enum : int16_t {
 
 constexpr int16_t kBankStateClosed = 2;
 
-double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
-
 void CloseBank() {
   if (g_nItemDllState > 0 && turnHooks.setbankstate) turnHooks.setbankstate(kBankStateClosed);
 }
 
 // Centres w over the table window, shows it and brings it to the front.
 void ShowCentred(QWidget* w) {
-  const double left = Px(MainForm->Left()) + (Px(MainForm->Width()) - w->width()) / 2;
-  const double top = Px(MainForm->Top()) + (Px(MainForm->Height()) - w->height()) / 2;
-  w->move(qRound(left), qRound(top));
+  using table_window::kTwipsPerPixel;
+  const double left = MainForm->Left() + (MainForm->Width() - w->width() * kTwipsPerPixel) / 2;
+  const double top = MainForm->Top() + (MainForm->Height() - w->height() * kTwipsPerPixel) / 2;
+  w->move(table_window::WholePixels(left), table_window::WholePixels(top));
   w->show();
   w->raise();
 }
