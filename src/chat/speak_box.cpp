@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "chat/chat_intervals.h"
-#include "chat/step_guard.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "chat/step_guard.h"
 #include "settings/dialect_list.h"
 #include "settings/settings_hooks.h"
 #include "settings/table_colour.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_window/gif_loader.h"
@@ -136,7 +136,6 @@ void SettingsWindow::DialectRow() {
 }
 
 void SettingsWindow::Command2_Click(int index) {
-  using chat::SkipOnError;
   const bool blocked = index == 3 && g_nColorDepth == 16;
   if (index >= 0 && index <= 3 && !blocked) m_abRowChanged[index] = !m_abRowChanged[index];
   switch (index) {

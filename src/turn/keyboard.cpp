@@ -1,6 +1,5 @@
 #include "turn/keyboard.h"
 
-#include <exception>
 #include <functional>
 #include <initializer_list>
 
@@ -26,18 +25,10 @@ namespace {
 
 constexpr int16_t kBankStateClosed = 2;
 
-// A step that fails is skipped; the handler goes on with the next.
-void Step(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError&) {
-  }
-}
-
 bool PlugInLoaded() { return g_nItemDllState > 0 && static_cast<bool>(turnHooks.SetKeyDown); }
 
 void PassKeyToPlugIn(int16_t& keyCode) {
-  if (g_nItemDllState > 0 && turnHooks.SetKeyDown) Step([&] { turnHooks.SetKeyDown(keyCode); });
+  if (g_nItemDllState > 0 && turnHooks.SetKeyDown) SkipOnError([&] { turnHooks.SetKeyDown(keyCode); });
 }
 
 void Hide(QWidget* w) {
@@ -52,7 +43,7 @@ QWidget* VosSet() { return &settings::Settings(); }
 QWidget* FrmDialect() { return settings::FrmDialect; }
 
 void HideAll(std::initializer_list<std::function<QWidget*()>> windows) {
-  for (const auto& w : windows) Step([&] { Hide(w()); });
+  for (const auto& w : windows) SkipOnError([&] { Hide(w()); });
 }
 
 void SetAllBossFlags() {
@@ -63,12 +54,13 @@ void SetAllBossFlags() {
 }
 
 void MinimiseTableAndLobby() {
-  Step([] { MainForm->SetWindowState(table_window::vbMinimized); });
+  SkipOnError([] { MainForm->SetWindowState(table_window::vbMinimized); });
   table_window::MinimizeLobbyWindow();
 }
 
 void ToggleExitDialog() {
-  if (g_nItemDllState > 0 && turnHooks.setbankstate) Step([] { turnHooks.setbankstate(kBankStateClosed); });
+  if (g_nItemDllState > 0 && turnHooks.setbankstate)
+    SkipOnError([] { turnHooks.setbankstate(kBankStateClosed); });
   if (services::frmExit->isVisible()) {
     services::frmExit->hide();
     return;
@@ -85,7 +77,7 @@ void TrackAltC(int16_t keyCode) {
     g_anAltCKeys = {0, 0};
   if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
     g_anAltCKeys = {0, 0};
-    Step(chat::ShowTalk);
+    SkipOnError(chat::ShowTalk);
   }
 }
 
@@ -108,7 +100,7 @@ void Pic1_KeyDown(int16_t& keyCode, int16_t) {
   HideAll({Information, Talk, Huifu, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmDialect});
   if (PlugInLoaded()) {
     int16_t f1 = kKeyF1;
-    Step([&] { turnHooks.SetKeyDown(f1); });
+    SkipOnError([&] { turnHooks.SetKeyDown(f1); });
   }
   MinimiseTableAndLobby();
 }
