@@ -63,7 +63,7 @@ SettingsWindow::SettingsWindow() : PopupWindow(QStringLiteral("音效设置")), 
 }
 
 void SettingsWindow::Form_Load() {
-  setWindowOpacity(chat::kPopupOpacity);
+  setWindowOpacity(table_window::kLayeredOpacity);
   platform::Image& ok = Command1[0];
   ok.Move(34, 280, 65, 30);
   Load(ok, kOk);
