@@ -5,6 +5,7 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace chat {
 
@@ -14,15 +15,6 @@ using table_window::MainForm;
 namespace {
 constexpr int kEnter = 13;
 constexpr int kMaxHistoryLines = 100;
-
-// Spaces at both ends removed, as the chat box's check counts them.
-QString TrimSpaces(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b] == QLatin1Char(' ')) ++b;
-  while (e > b && s[e - 1] == QLatin1Char(' ')) --e;
-  return s.mid(b, e - b);
-}
-
 }  // namespace
 
 QString WithoutPrefix(const QString& text, const QString& prefix) {
@@ -37,7 +29,8 @@ bool SendChatEntry() {
   auto& box = MainForm->Chat;
   QString text = box.Text();
   box.SetText(QString());
-  if (text.isEmpty() || TrimSpaces(text) == g_sChatPrefix) return false;  // the turn is used, nothing leaves
+  if (text.isEmpty() || table_window::TrimSpaces(text) == g_sChatPrefix)
+    return false;  // the turn is used, nothing leaves
   if (!g_sChatPrefix.isEmpty() && text.contains(g_sChatPrefix)) {
     // The prefix is removed where it stands: the player may have typed before it.
     text = WithoutPrefix(text, g_sChatPrefix);

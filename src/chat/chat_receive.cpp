@@ -5,12 +5,12 @@
 
 #include "chat/phrase_window.h"
 #include "chat/speak_box.h"
-#include "chat/step_guard.h"
 #include "chat/system_message.h"
 #include "chat/talk_window.h"
 #include "chat/word_filter.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/sound_playback.h"

@@ -82,7 +82,7 @@ void HuifuWindow::Form_Load() {
     }
     Background.SetPicture(Pic1.Picture());
   }
-  setWindowOpacity(kPopupOpacity);
+  setWindowOpacity(table_window::kLayeredOpacity);
   const QString path = platform::CurrentHost().ProgramFolder() + QStringLiteral("/chat.ini");
   if (!QFileInfo::exists(path)) return;
   ReadPhraseList(path, 1, List1);

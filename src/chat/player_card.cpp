@@ -20,8 +20,7 @@ constexpr int kRows = 9;
 
 // The card's place is worked out in screen twips, as the table's own.
 void MoveCard(QWidget& card, double leftTwips, double topTwips) {
-  card.move(static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
-            static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
+  card.move(table_window::WholePixels(leftTwips), table_window::WholePixels(topTwips));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "chat/popup_window.h"
 
-#include <cmath>
-
 #include "table_window/main_form.h"
 
 namespace chat {
@@ -27,10 +25,8 @@ void PopupWindow::Resize(double width, double height) {
 }
 
 void PopupWindow::ApplyGeometry() {
-  setGeometry(static_cast<int>(std::lround(m_left / kTwipsPerPixel)),
-              static_cast<int>(std::lround(m_top / kTwipsPerPixel)),
-              static_cast<int>(std::lround(m_width / kTwipsPerPixel)),
-              static_cast<int>(std::lround(m_height / kTwipsPerPixel)));
+  using table_window::WholePixels;
+  setGeometry(WholePixels(m_left), WholePixels(m_top), WholePixels(m_width), WholePixels(m_height));
 }
 
 void PopupWindow::Show() {

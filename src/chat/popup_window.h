@@ -1,6 +1,6 @@
 #pragma once
 // The small popup windows over the table (chat history, quick phrases, the
-// player card, the settings and the dialect list): borderless, out of the
+// settings, the dialect list and its tip): borderless, out of the
 // taskbar, created on first use and afterwards only hidden and shown. Their
 // geometry is kept in twips of the screen, as the table window's is, and
 // handed to Qt at whole pixels.
@@ -8,9 +8,6 @@
 #include <QWidget>
 
 namespace chat {
-
-// Popups drawn translucent: alpha 200 of 255.
-constexpr double kPopupOpacity = 200.0 / 255.0;
 
 class PopupWindow : public QWidget {
   Q_OBJECT

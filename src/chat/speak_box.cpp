@@ -4,10 +4,9 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QPainter>
-#include <cmath>
 
 #include "chat/chat_intervals.h"
-#include "chat/step_guard.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -97,8 +96,7 @@ SpeakBoxWindow::SpeakBoxWindow() : QWidget(nullptr), labPhrase(this) {
 void SpeakBoxWindow::Move(double left, double top) {
   m_left = left;
   m_top = top;
-  move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-       static_cast<int>(std::lround(top / kTwipsPerPixel)));
+  move(table_window::WholePixels(left), table_window::WholePixels(top));
 }
 
 void SpeakBoxWindow::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include "chat/phrase_window.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 
 namespace chat {
@@ -49,7 +50,7 @@ void TalkWindow::Form_Load() {
     Text1.Move(14, 18.5, Pic1.Width() - 30, Pic1.Height() - 35);
     Background.SetPicture(Pic1.Picture());
   }
-  setWindowOpacity(kPopupOpacity);
+  setWindowOpacity(table_window::kLayeredOpacity);
   const QPointF at = PhrasePopupPlace();
   Move(at.x(), at.y());
 }

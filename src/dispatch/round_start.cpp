@@ -46,7 +46,10 @@ void PrepareShuffleBanner(const MessageFrame& frame) {
   f.WebBrowser2.SetTop(f.ImgShuffle.Top() + f.ImgShuffle.Height());
   f.WebBrowser2.SetHeight(2 * f.ImgShuffle.Height());
   f.WebBrowser2.SetWidth(f.ImgShuffle.Width());
-  if (frame[field::kShuffleShow] == 1) table_view::StartShuffleBanner();
+  if (frame[field::kShuffleShow] == 1) {
+    table_view::StartShuffleBanner();
+    g_bShuffleShown = true;
+  }
 }
 
 void NextHand(const MessageFrame& frame) {

@@ -4,18 +4,13 @@
 
 namespace services {
 
-namespace {
-// Dialogs are drawn translucent: alpha 200 of 255.
-constexpr double kDialogOpacity = 200.0 / 255.0;
-}  // namespace
-
 void MakeLeaveDialog(QWidget* dialog, int width, int height) {
   // A dialog window owned by the table: the window system keeps it in front
   // of its owner.
   dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   dialog->setWindowTitle(QStringLiteral("退出"));
   dialog->setFixedSize(width, height);
-  dialog->setWindowOpacity(kDialogOpacity);
+  dialog->setWindowOpacity(table_window::kLayeredOpacity);
 }
 
 void CentreOverTable(QWidget* dialog) {

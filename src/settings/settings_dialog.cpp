@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "chat/step_guard.h"
 #include "items/abi/item_calls.h"
 #include "settings/dialect_list.h"
 #include "settings/table_colour.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_window/gif_loader.h"
@@ -61,7 +61,7 @@ SettingsWindow::SettingsWindow() : PopupWindow(QStringLiteral("音效设置")), 
 }
 
 void SettingsWindow::Form_Load() {
-  setWindowOpacity(chat::kPopupOpacity);
+  setWindowOpacity(table_window::kLayeredOpacity);
   platform::Image& ok = Command1[0];
   ok.Move(34, 280, 65, 30);
   Load(ok, kOk);
@@ -134,7 +134,6 @@ void SettingsWindow::DialectRow() {
 }
 
 void SettingsWindow::Command2_Click(int index) {
-  using chat::SkipOnError;
   const bool blocked = index == 3 && g_nColorDepth == 16;
   if (index >= 0 && index <= 3 && !blocked) m_abRowChanged[index] = !m_abRowChanged[index];
   switch (index) {

@@ -1,7 +1,7 @@
 #include "settings/table_colour.h"
 
-#include "chat/step_guard.h"
 #include "settings/settings_dialog.h"
+#include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -103,7 +103,7 @@ void ApplyTableColour(bool blue, bool fromRow) {
   // expected to fail.
   const auto step = [fromRow](auto&& f) {
     if (fromRow)
-      chat::SkipOnError(f);
+      SkipOnError(f);
     else
       f();
   };

@@ -6,6 +6,7 @@
 #include "platform/guard.h"
 #include "settlement/hand_record.h"
 #include "table_window/gif_loader.h"
+#include "table_window/main_form.h"
 
 namespace settlement {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr uint32_t kLightYellow = 0x80FFFF;  // (255, 255, 128)
 constexpr uint32_t kListBack = 0x80C0FF;     // (255, 192, 128)
-constexpr double kOpacity = 200.0 / 255.0;   // the layered windows' constant alpha
 
 template <typename T>
 void MakeArray(QWidget* parent, platform::ControlArray<T>& array, int count,
@@ -58,7 +58,7 @@ void Borderless(QWidget* window, const QString& text, int width, int height) {
   window->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
   window->setWindowTitle(text);
   window->setFixedSize(width, height);
-  window->setWindowOpacity(kOpacity);
+  window->setWindowOpacity(table_window::kLayeredOpacity);
 }
 
 // The two close pictures over the drawn buttons, with the pointing hand.

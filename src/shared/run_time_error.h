@@ -39,4 +39,14 @@ inline void CheckIndex(long long index, long long lo, long long hi, const char* 
                                                 " outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
+// Runs step; a run-time error in it skips that step only, so the procedure
+// that calls it goes on with its next step.
+template <typename Step>
+void SkipOnError(Step&& step) {
+  try {
+    step();
+  } catch (const RunTimeError&) {
+  }
+}
+
 }  // namespace shared

@@ -3,6 +3,7 @@
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
+#include "table_window/shared_utilities.h"
 
 namespace startup {
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kFieldCount = 15;
 constexpr int kMaxCredentialLength = 255;
-
-QString TrimSpaces(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-  while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-  return s.mid(b, e - b);
-}
 
 int16_t ToInteger(const QString& text) { return CInt(CDbl(text.toStdString())); }
 
@@ -92,7 +86,7 @@ void StoreField(int field, const QString& text, CommandLineFields& out, QString&
 
 CommandLineFields ParseCommandLine(const QString& line) {
   CommandLineFields out;
-  QString rest = TrimSpaces(line);
+  QString rest = table_window::TrimSpaces(line);
   if (rest.isEmpty()) {
     out.empty = true;
     return out;

@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "chat/chat_handlers.h"
-#include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "dispatch/dispatch_hooks.h"
 #include "items/abi/item_calls.h"
@@ -22,7 +21,6 @@
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
-#include "settings/dialect_list.h"
 #include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/run_time_error.h"
@@ -214,11 +212,6 @@ void InstallHandlers() {
   turn::InstallTurnHandlers();
   items::InstallItemHandlers();
   turn::turnHooks.TearDownTable = TearDownTable;
-  turn::turnHooks.VosSet = [] { return static_cast<QWidget*>(&settings::Settings()); };
-  turn::turnHooks.huifu = [] { return static_cast<QWidget*>(chat::huifu); };
-  turn::turnHooks.Information = [] { return static_cast<QWidget*>(settlement::Information); };
-  turn::turnHooks.FrmDialect = [] { return static_cast<QWidget*>(settings::FrmDialect); };
-  turn::turnHooks.frmTiShi = [] { return static_cast<QWidget*>(settings::frmTiShi); };
   dispatch::g_dispatchHooks.StopReconnectTimers = StopReconnectDriver;
   table_view::InstallTableViewHandlers();
   table_view::g_tableViewHooks.ClearSunScores = [] {

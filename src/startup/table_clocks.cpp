@@ -158,6 +158,7 @@ void MarkReady() {
   QueueMessage(frame);
   if (g_bShufflePending && g_bSeatChangeRequested) {
     table_view::StartShuffleBanner();
+    g_bShuffleShown = true;
     g_bShufflePending = false;
   }
 }

@@ -18,7 +18,6 @@ void StartShuffleBanner() {
   f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
   f.TimerShuffle.SetEnabled(true);
   f.LblShuffle.SetCaption(g_asShuffleTexts[0]);
-  g_bShuffleShown = true;
   g_nShuffleTextIndex = 0;
   f.WebBrowser2.Navigate(g_sShuffleAdUrl);
   f.WebBrowser2.ZOrder(0);

@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "shared/gbk.h"
+#include "table_window/shared_utilities.h"
 
 namespace table_window {
 
@@ -14,15 +15,6 @@ namespace {
 constexpr size_t kIniBufferBytes = 1024;
 
 std::string Gbk(const QString& text) { return shared::Utf8ToGbk(text.toStdString()); }
-
-// The run time's Trim: spaces only, not tabs or line breaks.
-QString TrimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin);
-}
 
 }  // namespace
 

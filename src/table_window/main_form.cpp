@@ -19,14 +19,14 @@ namespace table_window {
 
 MainFormWindow* MainForm = nullptr;
 
+int WholePixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
 namespace {
 
 template <typename T>
 T& Make(QWidget* parent) {
   return *new T(parent);
 }
-
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void MainFormWindow::SetHeight(double twips) {
 }
 
 void MainFormWindow::ApplyGeometry() {
-  setGeometry(Pixels(m_left), Pixels(m_top), Pixels(m_width), Pixels(m_height));
+  setGeometry(WholePixels(m_left), WholePixels(m_top), WholePixels(m_width), WholePixels(m_height));
 }
 
 void MainFormWindow::SetWindowState(int state) {

@@ -27,6 +27,10 @@ constexpr int vbNormal = 0;
 constexpr int vbMinimized = 1;
 
 constexpr double kTwipsPerPixel = 15.0;
+// The constant alpha of the translucent windows over the table: 200 of 255.
+constexpr double kLayeredOpacity = 200.0 / 255.0;
+// A screen position or length in twips as the whole pixels a window takes.
+int WholePixels(double twips);
 
 // What the table window does to windows and objects that other subsystems
 // own. Each subsystem sets its entries when it creates them; an unset entry

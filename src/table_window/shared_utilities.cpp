@@ -13,14 +13,6 @@ namespace table_window {
 
 namespace {
 
-// Trims spaces only, as the original's Trim did (tabs stay).
-QString TrimSpaces(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-  while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-  return s.mid(b, e - b);
-}
-
 void SendLobbyCommand(int32_t command) {
   if (LobbyTitleIsBlank()) return;
   platform::LobbyLink& link = platform::CurrentLobbyLink();
@@ -30,6 +22,13 @@ void SendLobbyCommand(int32_t command) {
 }
 
 }  // namespace
+
+QString TrimSpaces(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
+  while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+  return s.mid(b, e - b);
+}
 
 bool LobbyTitleIsBlank() { return TrimSpaces(shared::g_sLobbyTitle).isEmpty(); }
 

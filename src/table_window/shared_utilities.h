@@ -10,6 +10,9 @@ class ListBox;
 
 namespace table_window {
 
+// s without the spaces at either end; tabs and line breaks stay, as the
+// run time's Trim left them.
+QString TrimSpaces(const QString& s);
 // Whether g_sLobbyTitle is blank (nothing but spaces): then the client never
 // looks the lobby up and never ends on account of it.
 bool LobbyTitleIsBlank();

@@ -1,6 +1,7 @@
 #include "turn/action_bar.h"
 
 #include "chat/chat_entry.h"
+#include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "items/abi/item_calls.h"
 #include "platform/host.h"
@@ -9,15 +10,16 @@
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
+#include "table_view/shuffle_banner.h"
 #include "table_view/table_reset.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
-#include "table_window/timer_intervals.h"
 #include "turn/keyboard.h"
 #include "turn/turn_hooks.h"
 
@@ -45,9 +47,6 @@ enum : int16_t {
 };
 
 constexpr int16_t kBankStateClosed = 2;
-constexpr double kSettingsLiftTwips = 1700;
-
-double Px(double twips) { return twips / table_window::kTwipsPerPixel; }
 
 void CloseBank() {
   if (g_nItemDllState > 0) items::setbankstate(kBankStateClosed);
@@ -55,9 +54,10 @@ void CloseBank() {
 
 // Centres w over the table window, shows it and brings it to the front.
 void ShowCentred(QWidget* w) {
-  const double left = Px(MainForm->Left()) + (Px(MainForm->Width()) - w->width()) / 2;
-  const double top = Px(MainForm->Top()) + (Px(MainForm->Height()) - w->height()) / 2;
-  w->move(qRound(left), qRound(top));
+  using table_window::kTwipsPerPixel;
+  const double left = MainForm->Left() + (MainForm->Width() - w->width() * kTwipsPerPixel) / 2;
+  const double top = MainForm->Top() + (MainForm->Height() - w->height() * kTwipsPerPixel) / 2;
+  w->move(table_window::WholePixels(left), table_window::WholePixels(top));
   w->show();
   w->raise();
 }
@@ -72,31 +72,6 @@ void ToggleCentred(QWidget* w) {
   CloseBank();
 }
 
-void ToggleTalk() {
-  if (QWidget* h = HookWindow(turnHooks.huifu); h && h->isVisible()) h->hide();
-  if (chat::Talk && chat::Talk->isVisible())
-    chat::Talk->hide();
-  else
-    ShowTalkOverTable();
-}
-
-void ToggleSettings() {
-  CloseBank();
-  QWidget* vosSet = HookWindow(turnHooks.VosSet);
-  if (!vosSet) return;
-  if (vosSet->isVisible()) {
-    vosSet->hide();
-    return;
-  }
-  const auto& pic = MainForm->Pic1;
-  const double left = Px(MainForm->Left()) + pic.Left() + pic.Width() - vosSet->width();
-  const double top =
-      Px(MainForm->Top()) + pic.Top() + pic.Height() - vosSet->height() - Px(kSettingsLiftTwips * g_fScaleX);
-  vosSet->move(qRound(left), qRound(top));
-  vosSet->show();
-  vosSet->raise();
-}
-
 void ReturnToLobbyWhileDisconnected() {
   g_bTableReset = false;
   if (turnHooks.TearDownTable) turnHooks.TearDownTable();
@@ -106,22 +81,6 @@ void ReturnToLobbyWhileDisconnected() {
     platform::EndProgram(platform::ExitStatus::Failed);
   MainForm->SetWindowState(table_window::vbMinimized);
   table_window::RestoreLobbyWindow();
-}
-
-void StartSeatChangeBanner() {
-  auto& f = *MainForm;
-  f.ImgShuffle.SetVisible(true);
-  f.ImgShuffle.ZOrder(0);
-  f.LblShuffle.SetVisible(true);
-  f.LblShuffle.ZOrder(0);
-  f.TimerShuffle.SetInterval(table_window::kTimerShuffleIntervalMs);
-  f.TimerShuffle.SetEnabled(true);
-  f.WebBrowser2.Navigate(g_sShuffleAdUrl);
-  f.WebBrowser2.ZOrder(0);
-  f.WebBrowser2.SetVisible(true);
-  g_nShuffleTextIndex = 0;
-  f.LblShuffle.SetCaption(g_asShuffleTexts[0]);
-  g_bShufflePending = false;
 }
 
 void MarkReady() {
@@ -152,7 +111,10 @@ void MarkReady() {
   }
   MessageFrame ready = BuildReady(g_atSeatHand[0].seatBit);
   services::QueueMessage(ready);
-  if (g_bShufflePending && g_bSeatChangeRequested) StartSeatChangeBanner();
+  if (g_bShufflePending && g_bSeatChangeRequested) {
+    table_view::StartShuffleBanner();
+    g_bShufflePending = false;
+  }
 }
 
 void Ready() {
@@ -171,8 +133,8 @@ void Hide() {
   if (settlement::Hero) settlement::Hero->hide();
   if (settlement::Score) settlement::Score->hide();
   if (chat::Talk) chat::Talk->hide();
-  for (const auto* hook : {&turnHooks.huifu, &turnHooks.VosSet})
-    if (QWidget* w = HookWindow(*hook)) w->hide();
+  if (chat::huifu) chat::huifu->hide();
+  settings::Settings().hide();
 }
 
 void OpenRulesPage() {
@@ -196,13 +158,14 @@ void AnNiu_Click(int16_t index) {
       chat::SendChatEntry();
       break;
     case kChatHistory:
-      ToggleTalk();
+      chat::ToggleTalk();
       break;
     case kReady:
       Ready();
       break;
     case kSettings:
-      ToggleSettings();
+      CloseBank();
+      settings::ToggleVosSet();
       break;
     case kHide:
       Hide();

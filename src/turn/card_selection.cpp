@@ -1,5 +1,9 @@
 #include "turn/card_selection.h"
 
+#include "chat/phrase_window.h"
+#include "chat/talk_window.h"
+#include "settings/dialect_list.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/table_state.h"
 #include "table_view/card_pictures.h"
@@ -7,7 +11,6 @@
 #include "table_window/sound_playback.h"
 #include "turn/compose_play.h"
 #include "turn/own_hand.h"
-#include "turn/turn_hooks.h"
 
 namespace turn {
 
@@ -68,8 +71,8 @@ int HoverSlot() {
   return own.cardCount;
 }
 
-void HidePopup(const std::function<QWidget*()>& hook) {
-  if (QWidget* w = HookWindow(hook)) w->hide();
+void HidePopup(QWidget* w) {
+  if (w) w->hide();
 }
 
 }  // namespace
@@ -101,12 +104,11 @@ void cardImage0_MouseMove(int index, int, int, double x, double y) {
 }
 
 void Pic1_MouseDown(int button, int, double, double) {
-  const auto& f = *MainForm;
-  if (f.neighbours.HideHuifu) f.neighbours.HideHuifu();
-  if (f.neighbours.HideTalk) f.neighbours.HideTalk();
-  HidePopup(turnHooks.FrmDialect);
-  if (f.neighbours.HideVosSet) f.neighbours.HideVosSet();
-  HidePopup(turnHooks.frmTiShi);
+  chat::HideHuifu();
+  chat::HideTalk();
+  HidePopup(settings::FrmDialect);
+  settings::HideVosSet();
+  HidePopup(settings::frmTiShi);
   if (settlement::Score && settlement::Score->isVisible()) settlement::Score->hide();
   if (settlement::Hero && settlement::Hero->isVisible()) settlement::Hero->hide();
   if (!g_bLoggedIn) return;

@@ -1,13 +1,15 @@
 #include "turn/keyboard.h"
 
-#include <exception>
 #include <functional>
 #include <initializer_list>
 
+#include "chat/phrase_window.h"
 #include "chat/talk_window.h"
 #include "items/abi/item_calls.h"
 #include "services/exit_dialog.h"
 #include "services/notice_dialog.h"
+#include "settings/dialect_list.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
@@ -23,22 +25,12 @@ using table_window::MainForm;
 namespace {
 
 constexpr int16_t kBankStateClosed = 2;
-constexpr double kTalkTopShare = 0.685;  // of the table surface's height
-constexpr double kTalkLeftShare = 0.3;   // of its width
-
-// A step that fails is skipped; the handler goes on with the next.
-void Step(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError&) {
-  }
-}
 
 bool PlugInLoaded() { return g_nItemDllState > 0; }
 
 // The plug-in may change the key code.
 void PassKeyToPlugIn(int16_t& keyCode) {
-  if (PlugInLoaded()) Step([&] { items::SetKeyDown(keyCode); });
+  if (PlugInLoaded()) SkipOnError([&] { items::SetKeyDown(keyCode); });
 }
 
 void Hide(QWidget* w) {
@@ -46,13 +38,14 @@ void Hide(QWidget* w) {
 }
 
 // The windows the boss key hides, by the names each handler lists.
-QWidget* Information() { return HookWindow(turnHooks.Information); }
-QWidget* Huifu() { return HookWindow(turnHooks.huifu); }
-QWidget* VosSet() { return HookWindow(turnHooks.VosSet); }
-QWidget* FrmDialect() { return HookWindow(turnHooks.FrmDialect); }
+// The settings window is created by its first reference, a hide included.
+QWidget* Information() { return settlement::Information; }
+QWidget* Huifu() { return chat::huifu; }
+QWidget* VosSet() { return &settings::Settings(); }
+QWidget* FrmDialect() { return settings::FrmDialect; }
 
 void HideAll(std::initializer_list<std::function<QWidget*()>> windows) {
-  for (const auto& w : windows) Step([&] { Hide(w()); });
+  for (const auto& w : windows) SkipOnError([&] { Hide(w()); });
 }
 
 void SetAllBossFlags() {
@@ -63,12 +56,12 @@ void SetAllBossFlags() {
 }
 
 void MinimiseTableAndLobby() {
-  Step([] { MainForm->SetWindowState(table_window::vbMinimized); });
+  SkipOnError([] { MainForm->SetWindowState(table_window::vbMinimized); });
   table_window::MinimizeLobbyWindow();
 }
 
 void ToggleExitDialog() {
-  if (PlugInLoaded()) Step([] { items::setbankstate(kBankStateClosed); });
+  if (PlugInLoaded()) SkipOnError([] { items::setbankstate(kBankStateClosed); });
   if (services::frmExit->isVisible()) {
     services::frmExit->hide();
     return;
@@ -85,7 +78,7 @@ void TrackAltC(int16_t keyCode) {
     g_anAltCKeys = {0, 0};
   if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
     g_anAltCKeys = {0, 0};
-    Step(ShowTalkOverTable);
+    SkipOnError(chat::ShowTalk);
   }
 }
 
@@ -96,19 +89,6 @@ QWidget* ScoreWindow() { return settlement::Score; }
 QWidget* FrmOtherExit() { return services::frmOtherExit; }
 
 }  // namespace
-
-void ShowTalkOverTable() {
-  chat::TalkWindow* talk = chat::Talk;
-  if (!talk) return;
-  const auto& pic = MainForm->Pic1;
-  const double left =
-      MainForm->Left() / table_window::kTwipsPerPixel + pic.Left() + kTalkLeftShare * pic.Width();
-  const double top =
-      MainForm->Top() / table_window::kTwipsPerPixel + pic.Top() + kTalkTopShare * pic.Height();
-  talk->move(qRound(left), qRound(top));
-  talk->show();
-  talk->raise();
-}
 
 void Pic1_KeyDown(int16_t& keyCode, int16_t) {
   if (keyCode == kKeyEscape) {
@@ -121,7 +101,7 @@ void Pic1_KeyDown(int16_t& keyCode, int16_t) {
   HideAll({Information, Talk, Huifu, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmDialect});
   if (PlugInLoaded()) {
     int16_t f1 = kKeyF1;
-    Step([&] { items::SetKeyDown(f1); });
+    SkipOnError([&] { items::SetKeyDown(f1); });
   }
   MinimiseTableAndLobby();
 }

@@ -22,8 +22,4 @@ void Chat_KeyDown(int16_t& keyCode, int16_t shift);
 // (also the action bar's boss button).
 void Form_KeyDown(int16_t& keyCode, int16_t shift);
 
-// Makes the chat history topmost and shows it where the chat-log buttons
-// open it; used by Alt with C and by the action bar.
-void ShowTalkOverTable();
-
 }  // namespace turn

@@ -1,5 +1,6 @@
 #include "turn/action_bar.h"
 
+#include "settings/settings_dialog.h"
 #include "shared/gbk.h"
 #include "support/fake_item_plugin.h"
 #include "support/fake_winsock.h"
@@ -78,16 +79,22 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
   EXPECT_EQ(plugin.control.calls, std::vector<std::string>(6, "setbankstate 2"));
 }
 
-TEST_F(ActionBarTest, SettingsReachTheSettingsWindowThroughItsHook) {
-  QWidget vosSet;
-  vosSet.resize(300, 200);
-  turnHooks.VosSet = [&] { return &vosSet; };
+TEST_F(ActionBarTest, TheChatHistoryOpensTopmostWhereTheChatLogButtonsOpenIt) {
+  form->SetLeft(1500);  // the table moved since the window was last placed
+  form->SetTop(900);
+  AnNiu_Click(1);
+  const QPointF at = chat::PhrasePopupPlace();
+  EXPECT_TRUE(chat::Talk->TopMost());
+  EXPECT_DOUBLE_EQ(chat::Talk->Left(), at.x());
+  EXPECT_DOUBLE_EQ(chat::Talk->Top(), at.y());
+}
+
+TEST_F(ActionBarTest, SettingsTogglesTheSettingsWindow) {
   AnNiu_Click(3);
-  EXPECT_TRUE(vosSet.isVisible());
+  ASSERT_NE(settings::VosSet, nullptr);
+  EXPECT_TRUE(settings::VosSet->isVisible());
   AnNiu_Click(3);
-  EXPECT_FALSE(vosSet.isVisible());
-  turnHooks.VosSet = nullptr;
-  AnNiu_Click(3);  // not built yet: nothing
+  EXPECT_FALSE(settings::VosSet->isVisible());
 }
 
 TEST_F(ActionBarTest, TheRulesPageOpensInTheBrowser) {

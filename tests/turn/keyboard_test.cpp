@@ -108,9 +108,11 @@ TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     chat::Talk->hide();
+    chat::Talk->SetTopMost(false);
     services::frmExit->hide();
     g_anAltCKeys = {0, 0};
     for (int16_t k : c.keys) Pic1_KeyDown(k, 0);
     EXPECT_EQ(chat::Talk->isVisible(), c.opens);
+    EXPECT_EQ(chat::Talk->TopMost(), c.opens);
   }
 }

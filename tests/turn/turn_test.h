@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the turn's tests: the table of the table display's tests
 // with the windows over it (score board, history, chat history, exit and
-// notice dialogs), an own hand laid out on its row, and the frames queued
+// notice dialogs; the settings windows once used), an own hand laid out on its row, and the frames queued
 // for the server.
 #include <vector>
 
@@ -9,6 +9,8 @@
 #include "services/exit_dialog.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
+#include "settings/dialect_list.h"
+#include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/client_messages.h"
 #include "shared/messages.h"
@@ -35,7 +37,9 @@ class TurnTest : public TableViewTest {
          {reinterpret_cast<QWidget**>(&services::frmExit),
           reinterpret_cast<QWidget**>(&services::frmOtherExit),
           reinterpret_cast<QWidget**>(&settlement::Score), reinterpret_cast<QWidget**>(&settlement::Hero),
-          reinterpret_cast<QWidget**>(&chat::Talk)}) {
+          reinterpret_cast<QWidget**>(&chat::Talk), reinterpret_cast<QWidget**>(&settings::VosSet),
+          reinterpret_cast<QWidget**>(&settings::FrmDialect),
+          reinterpret_cast<QWidget**>(&settings::frmTiShi)}) {
       delete *w;
       *w = nullptr;
     }
