@@ -2,13 +2,14 @@
 // after the server drops the connection mid-hand.
 #include <gtest/gtest.h>
 
+#include <QProcessEnvironment>
 
 #include "shared/messages.h"
-#include "support/spin.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
 #include "support/socks5_stand_in.h"
+#include "support/spin.h"
 
 using namespace testsupport;
 using namespace shared;
@@ -85,17 +86,21 @@ TEST(ReconnectEndToEnd, ADroppedConnectionMidHandIsTakenUpAgain) {
       server.Send(BuildReconnectReply(wire::reconnect_reply::kReconnected));
     }
   };
-  client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$").arg(server.Port()));
+  // The pump notes each frame it takes, which tells when the login reply is in.
+  QProcessEnvironment logging;
+  logging.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.startup.info=true"));
+  client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$").arg(server.Port()), logging);
   const auto waitFor = [&](const std::function<bool()>& pred) {
     const bool ok = testsupport::SpinUntil(pred, kWaitMs);
     if (!ok) ADD_FAILURE() << client.Output().toStdString();
     return ok;
   };
   ASSERT_TRUE(waitFor([&] { return lobby.Received(0x303) && server.FirstFrame(MsgLogin); }));
-  // A hand's frame cut off in its middle, then the connection is lost.
-  testsupport::SpinUntil([] { return false; }, 200);  // let the login reply be handled
+  ASSERT_TRUE(waitFor(
+      [&] { return client.Output().contains(QStringLiteral("received frame %1 (").arg(MsgLoginReply)); }));
+  // A hand's frame cut off in its middle, then the connection is lost (the
+  // bytes go out before the close).
   server.SendBytes(QByteArray(100, '\x01'));
-  testsupport::SpinUntil([] { return false; }, 200);  // let the bytes leave before the drop
   server.Drop();
   ASSERT_TRUE(waitFor([&] { return server.FirstFrame(MsgReconnect) != nullptr; }));
   const MessageFrame& again = *server.FirstFrame(MsgReconnect);
