@@ -97,7 +97,7 @@ static itemclient_status GetSendBuff(itemclient_object* o, itemclient_outbox* it
 
 static void PutText(itemclient_text* t, const char* text) {
   uint32_t n = text ? (uint32_t)strlen(text) : 0;
-  memcpy(t->data, text, n < t->capacity ? n : t->capacity);
+  if (n > 0) memcpy(t->data, text, n < t->capacity ? n : t->capacity);
   t->length = n;
 }
 
