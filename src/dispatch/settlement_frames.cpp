@@ -38,9 +38,13 @@ void OnSettlement(MessageFrame& frame) {
     // On the plug-in's road the frame waits, with the others of the hand,
     // until the plug-in's prizes (and boxes) are done.
     g_nItemSettling = 1;
-    g_adPrizeAmount.fill(0);
-    g_asScoreInfoNames.fill(QString());
-    for (auto& lines : g_asPrizeLines) lines.fill(QString());
+    // A frame of the hand that comes while its boxes are open leaves their
+    // prizes alone: the countdown and the count-up still read them.
+    if (!g_bBoxPhaseOn) {
+      g_adPrizeAmount.fill(0);
+      g_asScoreInfoNames.fill(QString());
+      for (auto& lines : g_asPrizeLines) lines.fill(QString());
+    }
     items::InitShowEnd();
     items::KeepResultFrame(frame);
   }

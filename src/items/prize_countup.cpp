@@ -148,7 +148,8 @@ void PrizeCountTick() {
   if (g_anBoxPick[0] != -1) {
     FlyBox(g_anBoxPick[0], false, 0);
   } else {
-    for (int r = 1; r < 4; ++r)
+    // A stop during a flight ends the phase: no further prize shows.
+    for (int r = 1; r < 4 && g_bBoxPhaseOn; ++r)
       if (g_anBoxPick[r] != -1) FlyBox(g_anBoxPick[r], false, r);
   }
   if (!g_bBoxPhaseOn) return;  // the plug-in stopped during a flight and handed the frames over

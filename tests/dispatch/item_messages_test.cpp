@@ -107,6 +107,27 @@ TEST_F(ItemMessagesTest, ResultFramesWithThePlugInUpWaitOnItsRoad) {
   EXPECT_EQ(plugin->calls, (std::vector<std::string>{"InitShowEnd", "InitShowEnd"}));
 }
 
+TEST_F(ItemMessagesTest, ResultFramesDuringTheBoxPhaseLeaveItsPrizesAlone) {
+  plugin->boxes = 1;
+  plugin->layout.count_timing[0] = 100;
+  plugin->layout.count_timing[1] = 10;
+  StartPlugIn();
+  ASSERT_EQ(g_nItemDllState, 2);
+  plugin->amounts[0] = 500;
+  plugin->lines[0][0] = "nick";
+  plugin->scoreReady = 1;
+  // The prizes come before the results, so the phase starts with the first frame.
+  DispatchMessage(Frame(MsgItemPrize));
+  DispatchMessage(Result(1));
+  items::RunItemSteps();
+  ASSERT_TRUE(g_bBoxSelecting);
+  DispatchMessage(Result(2));
+  EXPECT_EQ(g_adPrizeAmount[0], 500);
+  EXPECT_EQ(g_asPrizeLines[0][0], QStringLiteral("nick"));
+  for (int tick = 0; tick < 20; ++tick) items::RunItemSteps();
+  EXPECT_EQ(form->LbProp.Caption(), QStringLiteral("请选择一个宝箱打开\r\n4"));
+}
+
 TEST_F(ItemMessagesTest, ItemMessagesReachThePlugInOnlyWhileItIsUp) {
   MessageFrame relay = Frame(MsgChat);
   relay.bytes[239] = 0x10;

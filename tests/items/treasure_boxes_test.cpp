@@ -231,3 +231,17 @@ TEST_F(TreasureBoxes, AClickOutsideTheBoxStateClearsTheBoxes) {
   EXPECT_FALSE(form->ImgProp[0].Enabled());
   EXPECT_EQ(g_anBoxPick[0], -1);
 }
+
+TEST_F(TreasureBoxes, AStopDuringThePrizeFlightsFliesNoFurtherPrize) {
+  StartPhase({{1, 200, "西"}, {3, 100, "北"}});
+  PumpTicks(60);
+  ASSERT_TRUE(g_bPrizeCounting);
+  // Up to the step before the last: the last one comes a step interval later
+  // and flies seat 1's prize first; the stop comes during that flight.
+  for (int i = 0; i < 1000 && g_nPrizeStep < g_nPrizeSteps - 1; ++i) Elapse(10);
+  host.After(150, [] { ShutdownProps(0); });
+  Elapse(500);
+  EXPECT_EQ(g_nItemDllState, 0);
+  EXPECT_TRUE(VisibleBoxes().empty());  // seat 3's prize stays where the stop left it: hidden
+  EXPECT_EQ(g_nHandCount, 1);
+}
