@@ -40,8 +40,12 @@ class ControlArray {
   // Removes an element created by Load.
   void Unload(int index) {
     if (index == 0 || !Exists(index)) return;
-    delete m_elements[index].data();
+    // Deleted once control is back in the event loop: an element may be
+    // unloaded from inside its own event handler.
+    T* element = m_elements[index].data();
     m_elements[index] = nullptr;
+    element->SetVisible(false);
+    element->deleteLater();
   }
 
   bool Exists(int index) const {

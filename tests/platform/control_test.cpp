@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -158,6 +159,23 @@ TEST(ControlArray, MissingOrDoubleElementsRaise) {
   labels.Unload(1);
   EXPECT_FALSE(labels.Exists(1));
   EXPECT_THROW(labels[-1], shared::RunTimeError);
+}
+
+TEST(ControlArray, AnElementMayUnloadItselfFromItsOwnClick) {
+  QWidget form;
+  ControlArray<Image> boxes;
+  boxes.Adopt(new Image(&form));
+  Image& box = boxes.Load(1);
+  box.Move(0, 0, 20, 20);
+  box.SetVisible(true);
+  boxes.Click = [&](int index) { boxes.Unload(index); };
+  QPointer<Image> watched(&box);
+  ClickAt(&box, QPointF(5, 5));  // the event goes on through the element after the handler
+  EXPECT_FALSE(boxes.Exists(1));
+  ASSERT_TRUE(watched);
+  EXPECT_FALSE(watched->Visible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(watched);
 }
 
 TEST(ListBox, ListOutsideItsLinesRaises) {
