@@ -4,6 +4,7 @@
 
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace dispatch {
 
@@ -49,14 +50,6 @@ void PlaceClockAt(int seat) {
   PlaceNumberOnClock();
 }
 
-void ShowCountdown() {
-  auto& f = *MainForm;
-  f.Number.SetCaption(QString::number(g_nCountdown));
-  f.Number.SetForeColor(kBlack);
-  f.Number.SetVisible(true);
-  f.Time_Img.SetVisible(true);
-  f.Time_Img.ZOrder(0);
-  f.Number.ZOrder(0);
-}
+void ShowCountdown() { table_window::ShowClockCountdown(g_nCountdown, kBlack); }
 
 }  // namespace dispatch

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dispatch/branches.h"
+#include "dispatch/countdown_clock.h"
 #include "dispatch/parse_user_info.h"
 #include "items/abi/item_calls.h"
 #include "platform/host.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kReadyButton = 2;
 constexpr int16_t kShortReadySeconds = 10, kReadySeconds = 12;
-constexpr uint32_t kBlack = 0;
 
 // The account as sent, its first byte one lower when byte 8 says so. The
 // first byte counts even when it is 0; a first byte that would go below 0
@@ -69,7 +69,6 @@ void EmptySeat(int i) {
 }
 
 void RestartReadyPhase(const MessageFrame& frame) {
-  auto& f = *MainForm;
   g_bTimeLimit = false;
   g_abAnNiuLocked[kReadyButton] = false;
   g_bHandInProgress = false;
@@ -78,12 +77,7 @@ void RestartReadyPhase(const MessageFrame& frame) {
   g_vWaitClockOn = true;
   g_nCountdown = frame[field::kReadyCountdown] == 1 ? kShortReadySeconds : kReadySeconds;
   if (g_bBossKeyHidden) g_nCountdown = 1;
-  f.Number.SetCaption(QString::number(g_nCountdown));
-  f.Number.SetForeColor(kBlack);
-  f.Number.SetVisible(true);
-  f.Time_Img.SetVisible(true);
-  f.Time_Img.ZOrder(0);
-  f.Number.ZOrder(0);
+  ShowCountdown();
 }
 
 }  // namespace

@@ -240,12 +240,7 @@ class SettlementDisplay {
       g_vWaitClockOn = true;
       g_vWaitClockLast = 0;  // afresh, as a clock that has not stepped yet
       g_nCountdown = kReadyCountdownSeconds;
-      f.Number.SetCaption(QString::number(kReadyCountdownSeconds));
-      f.Number.SetForeColor(kCountdownGreen);
-      f.Number.SetVisible(true);
-      f.Time_Img.SetVisible(true);
-      f.Time_Img.ZOrder(0);
-      f.Number.ZOrder(0);
+      table_window::ShowClockCountdown(kReadyCountdownSeconds, kCountdownGreen);
     }
     if (g_bSystemSoundOn) {
       Step("hand-end sound", [&] {

@@ -8,6 +8,7 @@
 #include "shared/gbk.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
+#include "table_window/main_form.h"
 
 namespace table_window {
 
@@ -70,6 +71,16 @@ int32_t GetTableWealthMultiplier() {
   for (const int32_t v : shared::g_anSeatWealth)
     if (v > 0 && (best == 0 || v < best)) best = v;
   return best;
+}
+
+void ShowClockCountdown(int seconds, uint32_t colour) {
+  auto& f = *MainForm;
+  f.Number.SetCaption(QString::number(seconds));
+  f.Number.SetForeColor(colour);
+  f.Number.SetVisible(true);
+  f.Time_Img.SetVisible(true);
+  f.Time_Img.ZOrder(0);
+  f.Number.ZOrder(0);
 }
 
 }  // namespace table_window

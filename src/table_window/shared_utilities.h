@@ -32,5 +32,8 @@ bool IsSingleByteChar(const QString& s);
 QString PadLeftSpaces(const QString& text, int16_t width);
 // The smallest wealth multiplier above 0 among the four seats; 0 when none.
 int32_t GetTableWealthMultiplier();
+// The table's countdown clock Time_Img with its label Number showing seconds
+// in colour (0x00BBGGRR), both shown where they stand, the label in front.
+void ShowClockCountdown(int seconds, uint32_t colour);
 
 }  // namespace table_window
