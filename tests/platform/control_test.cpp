@@ -223,6 +223,23 @@ TEST(TextBox, KeyPressCanCancelAKey) {
   EXPECT_EQ(box.Text(), QStringLiteral("a"));
 }
 
+TEST(TextBox, ItsLineTakingAndLosingTheFocusRaisesGotFocusAndLostFocus) {
+  QWidget form;
+  TextBox box(&form), other(&form);
+  box.Move(0, 0, 80, 20);
+  other.Move(0, 30, 80, 20);
+  std::vector<std::string> seen;
+  box.GotFocus = [&] { seen.push_back("got"); };
+  box.LostFocus = [&] { seen.push_back("lost"); };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::mouseClick(box.Inner(), Qt::LeftButton);
+  QTest::mouseClick(other.Inner(), Qt::LeftButton);
+  box.SetFocus();
+  EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost", "got"}));
+}
+
 TEST(Colors, OriginalColourValuesAreBlueGreenRed) {
   EXPECT_EQ(ColorFromBgr(0x0000FF), QColor(255, 0, 0));
   EXPECT_EQ(BgrFromColor(QColor(0, 0, 255)), 0xFF0000u);
