@@ -64,6 +64,9 @@ ucAniGIF::ucAniGIF(QWidget* parent, std::unique_ptr<FrameTimer> timer)
     : platform::Control(parent, platform::Layer::Windowless),
       m_timer(std::move(timer)),
       m_playback(*m_timer) {
+  // Its mouse events give the container's position units, which are pixels
+  // for every container here.
+  SetMouseEventUnit(platform::MouseUnit::ContainerPixels);
   m_playback.events.repaint = [this] { update(); };
   m_playback.events.loopsEnded = [this] {
     if (LoopsEnded) LoopsEnded();

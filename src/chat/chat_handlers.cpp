@@ -25,6 +25,8 @@ void InstallChatHandlers() {
   f.Cash.MouseMove = hover;
   f.Level.MouseMove = hover;
   f.Chat.KeyPress = [](int& keyAscii) { Chat_KeyPress(keyAscii); };
+  f.Chat.GotFocus = Chat_GotFocus;
+  f.Chat.LostFocus = Chat_LostFocus;
   f.TimerChat.SetInterval(table_window::kTimerChatIntervalMs);
   f.TimerChat.OnTimer = TimerChat_Timer;
   f.neighbours.HideTalk = HideTalk;

@@ -162,28 +162,9 @@ void Control::CopyFrom(const Control& other) {
   Move(other.Left(), other.Top(), other.Width(), other.Height());
 }
 
-void Control::mousePressEvent(QMouseEvent* event) {
-  m_pressed = event->button() == Qt::LeftButton || m_pressed;
-  const QPointF p = event->position();
-  const int button = ButtonOf(event->button()), shift = ShiftStateOf(event->modifiers());
-  RunGuarded("MouseDown", [&] {
-    if (MouseDown) MouseDown(button, shift, p.x(), p.y());
-  });
-}
-
-void Control::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF p = event->position();
-  const int button = ButtonOf(event->button()), shift = ShiftStateOf(event->modifiers());
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(p.toPoint());
-  if (event->button() == Qt::LeftButton) m_pressed = false;
-  RunGuarded("MouseUp", [&] {
-    if (MouseUp) MouseUp(button, shift, p.x(), p.y());
-  });
-  if (click)
-    RunGuarded("Click", [&] {
-      if (Click) Click();
-    });
-}
+void Control::mousePressEvent(QMouseEvent* event) { MousePressed(*event, event->position()); }
+void Control::mouseReleaseEvent(QMouseEvent* event) { MouseReleased(*event, event->position()); }
+void Control::mouseMoveEvent(QMouseEvent* event) { MouseMoved(*event, event->position()); }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
@@ -194,9 +175,38 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event) {
   });
 }
 
-void Control::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = event->position();
-  const int buttons = ButtonsOf(event->buttons()), shift = ShiftStateOf(event->modifiers());
+// The one place where the pointer's pixels become the handlers' unit.
+QPointF Control::MousePosition(QPointF pixels) const {
+  if (m_mouseUnit == MouseUnit::ContainerPixels) return {std::floor(pixels.x()), std::floor(pixels.y())};
+  return TwipsOf(pixels);
+}
+
+void Control::MousePressed(const QMouseEvent& event, QPointF pixels) {
+  m_pressed = event.button() == Qt::LeftButton || m_pressed;
+  const QPointF p = MousePosition(pixels);
+  const int button = ButtonOf(event.button()), shift = ShiftStateOf(event.modifiers());
+  RunGuarded("MouseDown", [&] {
+    if (MouseDown) MouseDown(button, shift, p.x(), p.y());
+  });
+}
+
+void Control::MouseReleased(const QMouseEvent& event, QPointF pixels) {
+  const QPointF p = MousePosition(pixels);
+  const int button = ButtonOf(event.button()), shift = ShiftStateOf(event.modifiers());
+  const bool click = m_pressed && event.button() == Qt::LeftButton && rect().contains(pixels.toPoint());
+  if (event.button() == Qt::LeftButton) m_pressed = false;
+  RunGuarded("MouseUp", [&] {
+    if (MouseUp) MouseUp(button, shift, p.x(), p.y());
+  });
+  if (click)
+    RunGuarded("Click", [&] {
+      if (Click) Click();
+    });
+}
+
+void Control::MouseMoved(const QMouseEvent& event, QPointF pixels) {
+  const QPointF p = MousePosition(pixels);
+  const int buttons = ButtonsOf(event.buttons()), shift = ShiftStateOf(event.modifiers());
   RunGuarded("MouseMove", [&] {
     if (MouseMove) MouseMove(buttons, shift, p.x(), p.y());
   });
@@ -244,16 +254,22 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      mousePressEvent(static_cast<QMouseEvent*>(event));
-      return false;
     case QEvent::MouseButtonRelease:
-      mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      // The inner widget's point as a point of this control.
+      auto* inner = qobject_cast<QWidget*>(watched);
+      const QPointF pixels = inner ? inner->mapTo(this, mouse->position()) : mouse->position();
+      if (event->type() == QEvent::MouseButtonPress)
+        MousePressed(*mouse, pixels);
+      else if (event->type() == QEvent::MouseButtonRelease)
+        MouseReleased(*mouse, pixels);
+      else
+        MouseMoved(*mouse, pixels);
       return false;
+    }
     case QEvent::MouseButtonDblClick:
       mouseDoubleClickEvent(static_cast<QMouseEvent*>(event));
-      return false;
-    case QEvent::MouseMove:
-      mouseMoveEvent(static_cast<QMouseEvent*>(event));
       return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -7,6 +7,7 @@
 // (images, labels) always lie below windowed ones (picture boxes, text and
 // list boxes, web panes) of the same container; ZOrder orders a control
 // within its layer.
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,16 @@ enum class Layer { Windowless, Windowed };
 // Mouse buttons and shift keys as the event handlers receive them.
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+// Twips, the unit of window positions and of the controls' mouse events: 15
+// to a pixel whatever the screen's resolution.
+constexpr double kTwipsPerPixel = 15.0;
+inline QPointF TwipsOf(QPointF pixels) { return pixels * kTwipsPerPixel; }
+
+// The unit of X and Y in a control's mouse events, relative to its top left
+// corner: twips, or (the animated picture control) the whole pixels its
+// container measures in.
+enum class MouseUnit { Twips, ContainerPixels };
 
 class Control : public QWidget {
   Q_OBJECT
@@ -52,6 +63,9 @@ class Control : public QWidget {
   // enabled state, font, palette. Subclasses add their own properties.
   virtual void CopyFrom(const Control& other);
 
+  MouseUnit MouseEventUnit() const { return m_mouseUnit; }
+  void SetMouseEventUnit(MouseUnit unit) { m_mouseUnit = unit; }
+
   std::function<void()> Click;
   std::function<void()> DblClick;
   std::function<void(int button, int shift, double x, double y)> MouseDown;
@@ -84,6 +98,11 @@ class Control : public QWidget {
  private:
   void ApplyGeometry();
   void PlaceInLayer(bool front);
+  // The mouse events at a point in pixels of this control.
+  void MousePressed(const QMouseEvent& event, QPointF pixels);
+  void MouseReleased(const QMouseEvent& event, QPointF pixels);
+  void MouseMoved(const QMouseEvent& event, QPointF pixels);
+  QPointF MousePosition(QPointF pixels) const;
 
   Layer m_layer;
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
@@ -91,6 +110,7 @@ class Control : public QWidget {
   bool m_enabled = true;
   int m_index = -1;
   bool m_pressed = false;
+  MouseUnit m_mouseUnit = MouseUnit::Twips;
 };
 
 // Key code of a Qt key as the key handlers expect it (the original's virtual

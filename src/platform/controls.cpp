@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "platform/guard.h"
@@ -316,5 +317,17 @@ void TextBox::CopyFrom(const Control& other) {
 }
 
 void TextBox::OnResized() { m_edit->setGeometry(0, 0, width(), height()); }
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_edit && event->type() == QEvent::FocusIn)
+    RunGuarded("GotFocus", [this] {
+      if (GotFocus) GotFocus();
+    });
+  if (watched == m_edit && event->type() == QEvent::FocusOut)
+    RunGuarded("LostFocus", [this] {
+      if (LostFocus) LostFocus();
+    });
+  return Control::eventFilter(watched, event);
+}
 
 }  // namespace platform

@@ -175,12 +175,17 @@ class TextBox : public Control {
   void SetFocus();
 
   std::function<void()> Change;
+  // The line takes or loses the keyboard focus (within its window, and with
+  // its window's activation).
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
 
   void CopyFrom(const Control& other) override;
   QLineEdit* Inner() const { return m_edit; }
 
  protected:
   void OnResized() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLineEdit* m_edit;

@@ -159,7 +159,7 @@ void MainFormWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainFormWindow::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = event->position() * kTwipsPerPixel;
+  const QPointF p = platform::TwipsOf(event->position());
   int buttons = 0;
   if (event->buttons() & Qt::LeftButton) buttons |= platform::vbLeftButton;
   if (event->buttons() & Qt::RightButton) buttons |= platform::vbRightButton;

@@ -26,7 +26,7 @@ namespace table_window {
 constexpr int vbNormal = 0;
 constexpr int vbMinimized = 1;
 
-constexpr double kTwipsPerPixel = 15.0;
+using platform::kTwipsPerPixel;
 // The constant alpha of the translucent windows over the table: 200 of 255.
 constexpr double kLayeredOpacity = 200.0 / 255.0;
 // A screen position or length in twips as the whole pixels a window takes.

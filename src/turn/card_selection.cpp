@@ -19,7 +19,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr int kHoverLiftPx = 5;
 constexpr int kEdgeStripPx = 3;    // the lifted card's left edge is left alone this near
 constexpr int kBottomStripPx = 6;  // the lowest pixels of a card start no lift
@@ -91,10 +90,12 @@ void cardImage0_MouseMove(int index, int, int, double x, double y) {
   const int s = HoverSlot();
   if (s > 0 && s < n && own.cards[s - 1].imageIndex == index) {
     const double d = SlotPicture(s).Left() - SlotPicture(s - 1).Left();
-    if (x > (d - kEdgeStripPx) * kTwipsPerPixel && x < (d + kEdgeStripPx) * kTwipsPerPixel) return;
+    if (x > (d - kEdgeStripPx) * platform::kTwipsPerPixel &&
+        x < (d + kEdgeStripPx) * platform::kTwipsPerPixel)
+      return;
   }
   if (s >= n) return;
-  if (y > (SlotPicture(s).Height() - kBottomStripPx) * kTwipsPerPixel) return;
+  if (y > (SlotPicture(s).Height() - kBottomStripPx) * platform::kTwipsPerPixel) return;
   if (index == g_nLastLowered) return;
   g_nLastLowered = -1;
   if (p.cursor().shape() != Qt::PointingHandCursor) p.setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -98,18 +99,34 @@ TEST(Image, TakesThePictureSizeUnlessStretched) {
   EXPECT_FALSE(image.HasPicture());
 }
 
-TEST(Control, ClickAndMouseEventsReachTheHandlers) {
+TEST(Control, ClickAndMouseEventsReachTheHandlersInTwips) {
   QWidget form;
   Image image(&form);
   image.Move(0, 0, 50, 50);
   std::vector<std::string> seen;
-  image.MouseDown = [&](int b, int, double x, double) {
-    seen.push_back("down " + std::to_string(b) + " " + std::to_string(int(x)));
+  image.MouseDown = [&](int b, int, double x, double y) {
+    seen.push_back("down " + std::to_string(b) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
   };
   image.MouseUp = [&](int, int, double, double) { seen.push_back("up"); };
   image.Click = [&] { seen.push_back("click"); };
   ClickAt(&image, QPointF(7, 9));
-  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 7", "up", "click"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 105 135", "up", "click"}));
+}
+
+TEST(Control, AnInnerWidgetsPointerCountsFromTheControlsCorner) {
+  QWidget form;
+  ListBox list(&form);
+  list.Move(0, 0, 80, 80);
+  QWidget* viewport = list.Inner()->viewport();
+  const QPointF corner = viewport->mapTo(&list, QPointF(0, 0));
+  ASSERT_GT(corner.x(), 0);  // the list's frame
+  double x = -1, y = -1;
+  list.MouseMove = [&](int, int, double mx, double my) { x = mx, y = my; };
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 4), viewport->mapToGlobal(QPointF(3, 4)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &move);
+  EXPECT_DOUBLE_EQ(x, (corner.x() + 3) * kTwipsPerPixel);
+  EXPECT_DOUBLE_EQ(y, (corner.y() + 4) * kTwipsPerPixel);
 }
 
 TEST(Control, ARunTimeErrorInAHandlerStopsAtTheEventBoundary) {
@@ -204,6 +221,23 @@ TEST(TextBox, KeyPressCanCancelAKey) {
   QCoreApplication::sendEvent(box.Inner(), &x);
   EXPECT_EQ(keys, (std::vector<int>{'a', 'x'}));
   EXPECT_EQ(box.Text(), QStringLiteral("a"));
+}
+
+TEST(TextBox, ItsLineTakingAndLosingTheFocusRaisesGotFocusAndLostFocus) {
+  QWidget form;
+  TextBox box(&form), other(&form);
+  box.Move(0, 0, 80, 20);
+  other.Move(0, 30, 80, 20);
+  std::vector<std::string> seen;
+  box.GotFocus = [&] { seen.push_back("got"); };
+  box.LostFocus = [&] { seen.push_back("lost"); };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::mouseClick(box.Inner(), Qt::LeftButton);
+  QTest::mouseClick(other.Inner(), Qt::LeftButton);
+  box.SetFocus();
+  EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost", "got"}));
 }
 
 TEST(Colors, OriginalColourValuesAreBlueGreenRed) {

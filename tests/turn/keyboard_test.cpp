@@ -1,7 +1,10 @@
 #include "turn/keyboard.h"
 
+#include <QApplication>
+#include <QTest>
 #include <memory>
 
+#include "chat/chat_handlers.h"
 #include "support/fake_item_plugin.h"
 #include "turn_test.h"
 
@@ -30,6 +33,31 @@ class KeyboardTest : public testsupport::TurnTest {
   }
   std::vector<int> PluginKeys() const { return PlugInCalls("SetKeyDown"); }
   std::unique_ptr<testsupport::FakeItemPluginUp> plugin;
+};
+
+// The plug-in up with key preview on, as its start leaves the table; the
+// table window on show and active, so that focus changes and keys go
+// through Qt as the player's do.
+class KeyboardFocusTest : public KeyboardTest {
+ protected:
+  void SetUp() override {
+    KeyboardTest::SetUp();
+    chat::InstallChatHandlers();
+    form->Chat.SetVisible(true);
+    g_nItemDllState = 1;
+    form->SetKeyPreview(true);
+  }
+  void ShowActive() {
+    form->SetWindowState(table_window::vbNormal);
+    form->Show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  // A click into the chat box or on the table gives it the focus.
+  void ClickInto(QWidget* target) {
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), target);
+  }
 };
 
 }  // namespace
@@ -114,5 +142,31 @@ TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {
     for (int16_t k : c.keys) Pic1_KeyDown(k, 0);
     EXPECT_EQ(chat::Talk->isVisible(), c.opens);
     EXPECT_EQ(chat::Talk->TopMost(), c.opens);
+  }
+}
+
+TEST_F(KeyboardFocusTest, WithKeyPreviewF3ReachesThePlugInOnceAndF1TwiceFromTheChatBoxOrTheTable) {
+  struct Case {
+    const char* name;
+    bool chatBox;
+    Qt::Key key;
+    std::vector<int> passed;
+  } cases[] = {
+      // The window's handler leaves F2 to F6 to the chat box's own.
+      {"F3 in the chat box", true, Qt::Key_F3, {114}},
+      // The focus left the chat box: the window's handler passes F3, the table's does not.
+      {"F3 on the table", false, Qt::Key_F3, {114}},
+      // F1 is the boss key of the window's handler and of the focused control's.
+      {"F1 in the chat box", true, Qt::Key_F1, {112, 112}},
+      {"F1 on the table", false, Qt::Key_F1, {112, 112}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowActive();
+    ClickInto(c.chatBox ? static_cast<QWidget*>(form->Chat.Inner()) : &form->Pic1);
+    EXPECT_EQ(g_bChatHasFocus, c.chatBox);
+    plugin->control.calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(PluginKeys(), c.passed);
   }
 }
