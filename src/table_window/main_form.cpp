@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/guard.h"
@@ -191,9 +192,24 @@ bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
   return keyCode == 0;  // the window's handler took the key
 }
 
+bool MainFormWindow::event(QEvent* event) {
+  // Qt makes the native window anew when the first web page is added (the
+  // window then draws through OpenGL), and the new window comes up normal
+  // whatever the table's state. What the window reports until it shows is
+  // not the player's doing: the table's state is put back after.
+  if (event->type() == QEvent::WinIdChange && m_shown && internalWinId() == 0) m_windowRemade = true;
+  if (event->type() == QEvent::Show && m_windowRemade) {
+    QTimer::singleShot(0, this, [this] {
+      m_windowRemade = false;
+      ApplyQtWindowState();
+    });
+  }
+  return QWidget::event(event);
+}
+
 void MainFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || m_applyingState) return;
+  if (event->type() != QEvent::WindowStateChange || m_applyingState || m_windowRemade) return;
   // Wayland never reports a window as minimised: its late report of the state
   // would undo every minimise, so the table's own state stands there.
   if (QGuiApplication::platformName() == QLatin1String("wayland")) return;

@@ -197,6 +197,7 @@ class MainFormWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -213,6 +214,7 @@ class MainFormWindow : public QWidget {
   bool m_shown = false;
   bool m_shownOnce = false;
   bool m_applyingState = false;
+  bool m_windowRemade = false;  // Qt made the native window anew; its state is put back once shown
   bool m_keyPreview = false;
   double m_fontSize = 9;
   QImage m_frame;
