@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "platform/lobby_link.h"
+#include "shared/messages.h"
 #include "shared/server_messages.h"
 #include "support/client_process.h"
 #include "support/fake_game_server.h"

@@ -245,7 +245,8 @@ TEST_F(ChromeTest, AWindowMadeAnewKeepsTheTablesState) {
   QTimer::singleShot(0, [&] { done = true; });
   testsupport::SpinUntil([&] { return done; });
   EXPECT_TRUE(remade->windowState() & Qt::WindowMinimized);
-  EXPECT_TRUE(lobby.SysCommands().empty());  // the table was never restored
-  remade->showNormal();                      // the window system's own changes count again
+  EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{});  // the table was never restored
+  host.Advance(2000);                                      // the window system's own changes count again
+  remade->showNormal();                                    // as the task bar would restore it
   EXPECT_EQ(remade->WindowState(), vbNormal);
 }
