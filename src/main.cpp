@@ -5,13 +5,13 @@
 #include "platform/fonts.h"
 #include "platform/qt_host.h"
 #include "platform/qt_lobby_link.h"
-#include "platform/qt_web_pane.h"
 #include "startup/form_load.h"
 #include "table_window/main_form.h"
-#include "table_window/web_browser.h"
 
 int main(int argc, char** argv) {
-  // The web panes share OpenGL contexts with the rest of the window.
+  // The web panes, made when the first advertisement arrives, share OpenGL
+  // contexts with the rest of the window; the web engine asks for it before
+  // the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   // The table window stays when other windows close, and minimised between tables.
@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   platform::QtLobbyLink lobby;
   platform::SetLobbyLink(&lobby);
   host.OnEndProgram([&lobby] { lobby.Flush(); });
-  table_window::SetWebPaneFactory([] { return std::make_unique<platform::QtWebPane>(); });
 
   startup::CreateWindows();
   host.SetDialogOwner(table_window::MainForm);

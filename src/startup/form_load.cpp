@@ -199,6 +199,7 @@ void InstallHandlers() {
   form.TimerBong.SetInterval(table_window::kTimerBongIntervalMs);
   form.TimerBong.OnTimer = TimerBong_Timer;
   form.TimerKeepAlive.OnTimer = TimerKeepAlive_Timer;
+  form.Winsock1->Connected = Winsock1_Connect;
   form.Winsock1->DataArrival = Winsock1_DataArrival;
   form.Winsock1->Closed = Winsock1_Close;
   form.Winsock1->Error = Winsock1_Error;

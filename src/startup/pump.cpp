@@ -182,6 +182,16 @@ void RunTick() {
 
 }  // namespace
 
+void Winsock1_Connect() {
+  if (!g_vLoginQueued || !MainForm->TimerBong.Enabled() || !SocketConnected()) return;
+  try {
+    LoginSection();
+  } catch (const std::exception& e) {
+    // As in a tick: the client cannot go on deaf.
+    EndOnFailure(e.what());
+  }
+}
+
 void TimerBong_Timer() {
   MainForm->TimerBong.SetEnabled(false);
   try {

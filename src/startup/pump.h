@@ -11,4 +11,10 @@ constexpr int kSilenceLimitTicks = 5000;  // receive checks during a hand: about
 
 void TimerBong_Timer();
 
+// The game connection is up: a queued login goes out at once, as the pump's
+// login section would send it on its next turn (told "connected" first, then
+// the frame), instead of up to 200 ms later. While the pump is off, or inside
+// one of its ticks, the login waits for the pump as before.
+void Winsock1_Connect();
+
 }  // namespace startup

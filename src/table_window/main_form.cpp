@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/guard.h"
+#include "platform/host.h"
 #include "platform/qt_sound_device.h"
 #include "platform/qt_winsock.h"
 #include "shared/run_time_error.h"
@@ -191,6 +193,24 @@ bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
   return keyCode == 0;  // the window's handler took the key
 }
 
+bool MainFormWindow::event(QEvent* event) {
+  // Qt makes the native window anew when the first web page is added (the
+  // window then draws through OpenGL), and the new window comes up normal
+  // whatever the table's state. What the window system reports for a short
+  // while after is not the player's doing: the table's state is put back.
+  if (event->type() == QEvent::WinIdChange && m_shown && internalWinId() == 0) {
+    m_windowRemadeAt = platform::CurrentHost().TickCount();
+    m_windowRemade = true;
+  }
+  if (event->type() == QEvent::Show && WindowJustRemade())
+    QTimer::singleShot(0, this, [this] { ApplyQtWindowState(); });
+  return QWidget::event(event);
+}
+
+bool MainFormWindow::WindowJustRemade() const {
+  return m_windowRemade && platform::CurrentHost().TickCount() - m_windowRemadeAt < kWindowRemadeSettleMs;
+}
+
 void MainFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || m_applyingState) return;
@@ -200,6 +220,10 @@ void MainFormWindow::changeEvent(QEvent* event) {
   // The window system minimised or restored the window (task bar, keys).
   const int state = (windowState() & Qt::WindowMinimized) ? vbMinimized : vbNormal;
   if (state == m_windowState) return;
+  if (WindowJustRemade()) {
+    QTimer::singleShot(0, this, [this] { ApplyQtWindowState(); });
+    return;
+  }
   m_windowState = state;
   platform::RunGuarded("Form_Resize", [] { Form_Resize(); });
 }

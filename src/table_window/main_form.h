@@ -197,6 +197,7 @@ class MainFormWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -207,12 +208,19 @@ class MainFormWindow : public QWidget {
   void ConnectOwnHandlers();
   void ApplyGeometry();
   void ApplyQtWindowState();
+  bool WindowJustRemade() const;
 
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   int m_windowState = vbMinimized;
   bool m_shown = false;
   bool m_shownOnce = false;
   bool m_applyingState = false;
+  // When Qt made the native window anew [Host ms]: the window system's
+  // state reports within kWindowRemadeSettleMs of it are answered with the
+  // table's state.
+  bool m_windowRemade = false;
+  uint32_t m_windowRemadeAt = 0;
+  static constexpr uint32_t kWindowRemadeSettleMs = 2000;
   bool m_keyPreview = false;
   double m_fontSize = 9;
   QImage m_frame;

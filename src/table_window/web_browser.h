@@ -1,7 +1,9 @@
 #pragma once
-// The web browser control of the table window: a windowed control that holds
-// a platform::WebPane (the web engine view in the program, a double in tests)
-// and passes its events on.
+// The web browser control of the table window: a windowed control that gets
+// its platform::WebPane (the web engine view in the program, a double in
+// tests) on the first navigation to a web address, and passes its events on.
+// Until then it is an empty control whose geometry, visibility and stacking
+// are kept as for any other; the pane's page fills the control once made.
 #include <functional>
 #include <memory>
 
@@ -17,8 +19,13 @@ class WebBrowser : public platform::Control {
   explicit WebBrowser(QWidget* parent);
   ~WebBrowser() override;
 
+  // A web address makes the pane first, when there is none yet. Any other
+  // address without a pane is reported as a navigation error, as the pane
+  // reports it, without making one. Without a pane to be had (the web pane
+  // library is missing) the control stays empty.
   void Navigate(const QString& url);
-  platform::WebPane& Pane() const { return *m_pane; }
+  // The pane; null until the first web address (or SetPane).
+  platform::WebPane* Pane() const { return m_pane.get(); }
   // Replaces the pane; the old one and its page go.
   void SetPane(std::unique_ptr<platform::WebPane> pane);
 
@@ -30,12 +37,15 @@ class WebBrowser : public platform::Control {
   void OnResized() override;
 
  private:
+  void ReportComplete(const QString& url);
+  void ReportError(const QString& url, int status);
+
   std::unique_ptr<platform::WebPane> m_pane;
 };
 
-// Makes the pane of each new browser control. The program installs the web
-// engine pane's maker before it creates the table window; without one a
-// browser gets a blank pane that never loads anything.
+// Makes the pane of a browser control at its first web address; null when
+// none can be had. By default the pane comes from the web pane library
+// (platform::MakeLibraryWebPane); tests install their own maker.
 using WebPaneFactory = std::function<std::unique_ptr<platform::WebPane>()>;
 void SetWebPaneFactory(WebPaneFactory factory);
 

@@ -178,6 +178,43 @@ TEST_F(PumpTest, OnceConnectedTheLoginGoesOutDirectly) {
   EXPECT_TRUE(host.sleeps.empty());
 }
 
+TEST_F(PumpTest, TheLoginGoesOutWhenTheConnectionComesUpNotOnALaterTick) {
+  host.programFolder = QStringLiteral("/nonexistent");
+  BuildLoginFrame("zhang", "key");
+  g_vLoginQueued = true;
+  form->TimerBong.SetEnabled(true);  // as the start-up and the lobby's connect order leave it
+  Ticks(4);                          // connecting: the lobby hears "not connected"
+  ASSERT_EQ(lobby.Posts().size(), 1u);
+  socket->CompleteConnect();
+  ASSERT_EQ(SentNumbers(), (std::vector<int>{MsgLogin}));
+  EXPECT_EQ(Sent().at(0).U32BE(wire::login::kDialectCode), 10u);
+  // The login section's own order: "not connected", "connected", the frame.
+  ASSERT_EQ(lobby.Posts().size(), 3u);
+  EXPECT_EQ(lobby.Posts()[1].message, LobbyTableNotConnected);
+  EXPECT_EQ(lobby.Posts()[2].message, LobbyTableConnected);
+  EXPECT_TRUE(g_bLoginSent);
+  EXPECT_TRUE(g_vSessionUp);
+  EXPECT_FALSE(g_vLoginQueued);
+  Ticks(8);
+  EXPECT_EQ(Sent().size(), 1u);  // sent once
+  EXPECT_EQ(lobby.Posts().size(), 3u);
+}
+
+TEST_F(PumpTest, WithThePumpOffTheLoginWaitsForItsTick) {
+  host.programFolder = QStringLiteral("/nonexistent");
+  BuildLoginFrame("zhang", "key");
+  g_abyLoginFrame[kMsgNoOffset] = MsgReconnect;
+  g_vLoginQueued = true;
+  // Off: switched off by a tick in progress, or left off by the item plug-in.
+  form->TimerBong.SetEnabled(false);
+  socket->CompleteConnect();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(lobby.Posts().empty());
+  Ticks(4);
+  EXPECT_EQ(SentNumbers(), (std::vector<int>{MsgReconnect}));
+  EXPECT_EQ(host.sleeps, (std::vector<int>{10}));
+}
+
 TEST_F(PumpTest, AReconnectFrameWaitsTenMillisecondsFirst) {
   host.programFolder = QStringLiteral("/nonexistent");
   BuildLoginFrame("zhang", "key");

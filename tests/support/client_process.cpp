@@ -26,14 +26,17 @@ void LinkOrCopy(const QString& from, const QString& to) {
 }
 }  // namespace
 
-ClientProcess::ClientProcess() {
+ClientProcess::ClientProcess(const QString& programFolder) {
   QDir root(m_root.path());
   // The client takes its runtime folder by the rule everyone goes by.
   const QString problem = platform::MakePrivateFolder(RuntimeFolder());
   if (!problem.isEmpty()) ADD_FAILURE() << problem.toStdString();
   root.mkpath(QStringLiteral("bin"));
-  const QString bin = BuildFolder() + QStringLiteral("/bin");
-  LinkOrCopy(bin + QStringLiteral("/tableclient"), ProgramFolder() + QStringLiteral("/tableclient"));
+  const QString bin = programFolder.isEmpty() ? BuildFolder() + QStringLiteral("/bin") : programFolder;
+  for (const char* file : {"tableclient", "libtcwebpane.so"}) {
+    const QString from = bin + QLatin1Char('/') + QLatin1String(file);
+    if (QFile::exists(from)) LinkOrCopy(from, ProgramFolder() + QLatin1Char('/') + QLatin1String(file));
+  }
   for (const QString& ini : QDir(bin).entryList({QStringLiteral("*.ini")}, QDir::Files))
     QFile::copy(bin + QLatin1Char('/') + ini, ProgramFolder() + QLatin1Char('/') + ini);
   QFile::link(BuildFolder() + QStringLiteral("/common"), m_root.path() + QStringLiteral("/common"));
@@ -57,10 +60,10 @@ bool ClientProcess::InstallItemPlugin() {
 
 void ClientProcess::Start(const QString& commandLine, const QProcessEnvironment& extra) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(extra);
   env.insert(QStringLiteral("TABLECLIENT_COMMAND_LINE"), commandLine);
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   m_process.setProcessEnvironment(env);
   m_process.setWorkingDirectory(m_root.path());
   m_process.start(ProgramFolder() + QStringLiteral("/tableclient"), {});

@@ -1,8 +1,9 @@
 #pragma once
 // Runs build/bin/tableclient as a process for end-to-end tests, with its own
 // runtime folder (the lobby link and the single-instance lock live there) and
-// its own copy of the program folder (INI files written by the run stay in
-// the test's temporary folder). The sound folders are shared read-only.
+// its own copy of the program folder (the client, the web pane library and
+// the INI files; INI files written by the run stay in the test's temporary
+// folder). The sound folders are shared read-only.
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,7 +14,8 @@ QString BuildFolder();
 
 class ClientProcess {
  public:
-  ClientProcess();
+  // programFolder: the folder to copy; empty for this build's (build/bin).
+  explicit ClientProcess(const QString& programFolder = QString());
   ~ClientProcess();
 
   QString RuntimeFolder() const { return m_root.path() + QStringLiteral("/runtime"); }
@@ -24,7 +26,8 @@ class ClientProcess {
   bool InstallItemPlugin();
 
   // Starts the client with the lobby's command line handed over as the lobby
-  // hands it (in the environment), headless, with extra variables added.
+  // hands it (in the environment), headless, with extra variables added
+  // (QT_QPA_PLATFORM among them chooses another platform).
   void Start(const QString& commandLine, const QProcessEnvironment& extra = {});
   // Runs events until the client has ended (testsupport::SpinUntil's limit).
   bool WaitForExit();

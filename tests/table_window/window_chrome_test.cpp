@@ -1,11 +1,13 @@
 #include "table_window/window_chrome.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/guard.h"
 #include "shared/window_state.h"
 #include "support/fake_item_plugin.h"
 #include "support/main_form_test.h"
+#include "support/spin.h"
 #include "table_window/sound_playback.h"
 
 using namespace table_window;
@@ -212,4 +214,39 @@ TEST_F(ChromeTest, TheWindowSystemsStateChangesReachTheResizeHandling) {
   form->showMinimized();
   EXPECT_EQ(form->WindowState(), vbMinimized);
   EXPECT_EQ(lobby.SysCommands().size(), 1u);
+}
+
+namespace {
+
+// A table window whose native window the test makes anew, as Qt does when the
+// first web page is added to it; the new window comes up normal.
+class RemadeForm : public MainFormWindow {
+ public:
+  void MakeNativeWindowAnew() {
+    hide();
+    destroy();
+    create();
+    setWindowState(Qt::WindowNoState);
+    show();
+  }
+};
+
+}  // namespace
+
+TEST_F(ChromeTest, AWindowMadeAnewKeepsTheTablesState) {
+  g_sLobbyTitle = QStringLiteral("蔚可山庄");
+  form.reset();
+  auto* remade = new RemadeForm;
+  form.reset(remade);
+  remade->Show();
+  remade->MakeNativeWindowAnew();
+  EXPECT_EQ(remade->WindowState(), vbMinimized);
+  bool done = false;
+  QTimer::singleShot(0, [&] { done = true; });
+  testsupport::SpinUntil([&] { return done; });
+  EXPECT_TRUE(remade->windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(lobby.SysCommands(), std::vector<int32_t>{});  // the table was never restored
+  host.Advance(2000);                                      // the window system's own changes count again
+  remade->showNormal();                                    // as the task bar would restore it
+  EXPECT_EQ(remade->WindowState(), vbNormal);
 }
