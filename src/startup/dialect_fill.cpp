@@ -91,10 +91,28 @@ int32_t DialectCode() {
 }  // namespace
 
 bool AccountIsPlainFileName(const QString& account) {
-  for (const QChar c : account)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QChar(0))
-      return false;
-  return !account.contains(QStringLiteral("..")) && !account.startsWith(QLatin1Char('.'));
+  // Besides the path separators and the control characters (a line break or
+  // an escape in a file name makes an odd file that a listing shows wrongly),
+  // these are refused: a leading dot (a hidden file, and "." or ".."), the
+  // backslash and the colon (a folder separator and a drive on Windows; no
+  // account needs them), format characters such as a direction override or
+  // a zero-width space (a name that reads as another), and a line or
+  // paragraph separator. Chinese and other letters, digits, spaces and the
+  // other ASCII punctuation pass.
+  if (account.isEmpty() || account.startsWith(QLatin1Char('.'))) return false;
+  for (const QChar c : account) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) return false;
+    switch (c.category()) {
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
 }
 
 void FillDialectCode() {

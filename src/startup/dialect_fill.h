@@ -14,8 +14,10 @@ constexpr int32_t kDefaultDialectCode = 10;  // 普通话
 // shows its line in the system message area and sends 10.
 void FillDialectCode();
 
-// Whether an account can name a file: no path separator, drive colon,
-// parent-folder reference, NUL or leading dot.
+// Whether an account can name a file of its own in the program folder: not
+// empty, no leading dot (so not "." or ".."), no path separator, drive colon,
+// control character or other invisible character. A refused account has no
+// dialect file: its login sends 10 and says nothing.
 bool AccountIsPlainFileName(const QString& account);
 
 }  // namespace startup

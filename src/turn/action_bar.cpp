@@ -1,5 +1,7 @@
 #include "turn/action_bar.h"
 
+#include <QUrl>
+
 #include "chat/chat_entry.h"
 #include "chat/phrase_window.h"
 #include "chat/talk_window.h"
@@ -21,6 +23,7 @@
 #include "table_window/picture_tables.h"
 #include "table_window/shared_utilities.h"
 #include "turn/keyboard.h"
+#include "turn/logging.h"
 #include "turn/turn_hooks.h"
 
 #ifndef TABLECLIENT_OPERATOR_SITE
@@ -137,10 +140,6 @@ void Hide() {
   settings::Settings().hide();
 }
 
-void OpenRulesPage() {
-  platform::CurrentHost().OpenUrl(QString::fromUtf8(TABLECLIENT_OPERATOR_SITE) + kRulesPagePath);
-}
-
 void ToggleExitDialog() {
   CloseBank();
   if (services::frmExit->isVisible()) {
@@ -177,7 +176,7 @@ void AnNiu_Click(int16_t index) {
       ToggleCentred(settlement::Hero);
       break;
     case kRules:
-      OpenRulesPage();
+      OpenRulesPage(QString::fromUtf8(TABLECLIENT_OPERATOR_SITE));
       break;
     case kExit:
       ToggleExitDialog();
@@ -185,6 +184,26 @@ void AnNiu_Click(int16_t index) {
     default:
       break;
   }
+}
+
+void OpenRulesPage(const QString& site) {
+  QString base = site;
+  while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+  if (base.isEmpty()) {
+    qCWarning(lcTurn) << "rules page not opened: no operator site was configured (TABLECLIENT_OPERATOR_SITE)";
+    return;
+  }
+  // Anything but a web address (a bare path, a file, another scheme) would
+  // have the desktop open or run something else.
+  const QUrl url(base + kRulesPagePath, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+      url.host().isEmpty() || url.hasQuery() || url.hasFragment()) {
+    qCWarning(lcTurn) << "rules page not opened: the operator site" << site
+                      << "is no http or https address with a host";
+    return;
+  }
+  platform::CurrentHost().OpenUrl(url.toString(QUrl::FullyEncoded));
 }
 
 }  // namespace turn

@@ -13,4 +13,11 @@ inline const QString kRulesPagePath = QStringLiteral("/gameinfo/qmvro/index.php"
 // button). No login gate: every button acts at any time.
 void AnNiu_Click(int16_t index);
 
+// Opens the rules page, kRulesPagePath under the operator's site, in the
+// desktop's browser. site must be an http or https address with a host
+// (trailing "/" dropped), without query or fragment; otherwise nothing opens
+// and the log says why. The rules button gives it the site the build names
+// (the CMake cache variable TABLECLIENT_OPERATOR_SITE).
+void OpenRulesPage(const QString& site);
+
 }  // namespace turn

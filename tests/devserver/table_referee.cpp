@@ -164,8 +164,10 @@ void TableReferee::Settlement(const MessageFrame& f) {
         Fault("a card shown as left that is not");
     for (const CardCode c : hand) ids.insert(CardId(c));
     for (const CardCode c : m_played[seat]) ids.insert(CardId(c));
-    // The level is written over the total's lowest byte; the final result is whole.
     const auto amount = static_cast<int64_t>(r.U64LE(st::kFinal));
+    // The board shows the three side by side; the total shares its lowest byte with the level.
+    if (r.U64LE(st::kTotal) != r.U64LE(st::kFinal) || r.U64LE(st::kSubtotal) != r.U64LE(st::kFinal))
+      Fault("the total, the subtotal and the final result disagree");
     const bool winner = left == 0;
     winners += winner;
     sum += winner || r[st::kSign] == 1 ? amount : -amount;

@@ -119,6 +119,32 @@ TEST_F(ResultFrames, APlugInThatFailsMidHandLeavesItsFramesToTheSettlement) {
   EXPECT_EQ(SettledSeatBits(), (std::vector<int>{1, 2}));
 }
 
+// A C++ plug-in whose member throws, a standard exception or anything else.
+class ResultFramesWithAThrowingPlugIn : public ResultFrames, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultFramesWithAThrowingPlugIn, ThePlugInIsShutDownAndTheHandSettles) {
+  StartPlugIn();
+  g_bPrizeMsgReceived = true;
+  for (const auto& frame : Hand()) Arrive(frame);
+  plugin->throwMember = "GetScoreInfo";
+  plugin->throwNonStandard = GetParam();
+  EXPECT_NO_THROW(RunItemSteps());
+  ASSERT_EQ(g_nItemDllState, -1);
+  EXPECT_FALSE(g_bItemPumpOn);
+  EXPECT_EQ(plugin->objects, 0);
+  plugin->calls.clear();
+  EXPECT_NO_THROW(RunItemSteps());  // the next tick
+  EXPECT_EQ(g_nHandCount, 1);
+  EXPECT_TRUE(g_abyItemResultFrames.empty());
+  // Later calls do not reach it.
+  InitShowEnd();
+  InitShowNext(true);
+  EXPECT_TRUE(plugin->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, ResultFramesWithAThrowingPlugIn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AnInt" : "AStdException"; });
+
 TEST_F(ResultFrames, AStateDroppedByAUserFrameDeliversOnTheNextTickAndSkipsTheBoxStep) {
   StartPlugIn();
   g_bPrizeMsgReceived = true;

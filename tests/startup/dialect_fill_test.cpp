@@ -98,7 +98,8 @@ TEST_F(DialectFillTest, ProblemsSendTenAndSayWhy) {
 
 TEST_F(DialectFillTest, AnAccountThatIsNoPlainFileNameNamesNoFile) {
   Write("dialect.ini", kTemplate);
-  for (const char* account : {"../evil", "a/b", "a\\b", "c:x", ".hidden", ".."}) {
+  for (const char* account : {"../evil", "a/b", "a\\b", "c:x", ".hidden", "..", "line\nbreak", "bell\a",
+                              "tab\tname", "\x1b[31mred"}) {
     SCOPED_TRACE(account);
     g_atSeatHand[0].account = QString::fromLatin1(account);
     EXPECT_EQ(FilledCode(), 10u);
@@ -107,6 +108,41 @@ TEST_F(DialectFillTest, AnAccountThatIsNoPlainFileNameNamesNoFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"dialect.ini"});
   EXPECT_FALSE(AccountIsPlainFileName(QString("a") + QChar(0) + "b"));
   EXPECT_TRUE(AccountIsPlainFileName(QStringLiteral("张三.1")));
+}
+
+TEST(AccountFileName, PlainNamesPassAndEverythingElseIsRefused) {
+  const struct {
+    QString account;
+    bool plain;
+  } cases[] = {
+      {QStringLiteral("zhang"), true},
+      {QStringLiteral("张三"), true},
+      {QStringLiteral("玩家_007"), true},
+      {QStringLiteral("Li Si"), true},
+      {QStringLiteral("a.b-c+d(1)@x"), true},
+      {QStringLiteral("a..b"), true},  // no separator: it cannot leave the folder
+      {QStringLiteral("末尾."), true},
+      {QString(), false},
+      {QStringLiteral("."), false},
+      {QStringLiteral(".."), false},
+      {QStringLiteral(".profile"), false},
+      {QStringLiteral("../up"), false},
+      {QStringLiteral("a/b"), false},
+      {QStringLiteral("a\\b"), false},
+      {QStringLiteral("c:"), false},
+      {QStringLiteral("a\nb"), false},
+      {QStringLiteral("a\rb"), false},
+      {QStringLiteral("a\tb"), false},
+      {QStringLiteral("a\x7f"), false},                 // DEL
+      {QString("a") + QChar(0x85) + "b", false},        // a C1 control, next line
+      {QString("abc") + QChar(0x202E) + "txt", false},  // right-to-left override
+      {QString("zh") + QChar(0x200B) + "ang", false},   // zero-width space
+      {QString("a") + QChar(0x2028) + "b", false},      // line separator
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account.toStdString());
+    EXPECT_EQ(AccountIsPlainFileName(c.account), c.plain);
+  }
 }
 
 TEST_F(DialectFillTest, AnEmptyAccountReadsTheFileTheLastLoginUsed) {

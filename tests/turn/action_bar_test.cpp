@@ -97,10 +97,58 @@ TEST_F(ActionBarTest, SettingsTogglesTheSettingsWindow) {
   EXPECT_FALSE(settings::VosSet->isVisible());
 }
 
-TEST_F(ActionBarTest, TheRulesPageOpensInTheBrowser) {
+// Only a web address of the operator's site reaches the desktop; anything
+// else opens nothing and says why in the turn's log.
+TEST_F(ActionBarTest, TheRulesPageOpensOnlyUnderAWebAddress) {
+  const struct {
+    const char* site;
+    const char* opened;  // null: nothing
+  } cases[] = {
+      {"https://www.example.com", "https://www.example.com/gameinfo/qmvro/index.php"},
+      {"http://games.example.com:8080/", "http://games.example.com:8080/gameinfo/qmvro/index.php"},
+      {"HTTPS://example.com/hall", "https://example.com/hall/gameinfo/qmvro/index.php"},
+      {"", nullptr},
+      {"/", nullptr},
+      {"www.example.com", nullptr},
+      {"example.com:80", nullptr},
+      {"file:///etc", nullptr},
+      {"ftp://example.com", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"http://", nullptr},
+      {"https:///path", nullptr},
+      {"https://exa mple.com", nullptr},
+      {"https://example.com/?page=", nullptr},
+      {"https://example.com/#top", nullptr},
+  };
+  static std::vector<std::pair<QString, QString>> logged;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+        logged.emplace_back(QString::fromUtf8(context.category), text);
+      });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.site);
+    host.openedUrls.clear();
+    logged.clear();
+    OpenRulesPage(QString::fromUtf8(c.site));
+    if (c.opened) {
+      EXPECT_EQ(host.openedUrls, std::vector<QString>{QString::fromUtf8(c.opened)});
+      EXPECT_TRUE(logged.empty());
+    } else {
+      EXPECT_TRUE(host.openedUrls.empty()) << host.openedUrls[0].toStdString();
+      ASSERT_EQ(logged.size(), 1u);
+      EXPECT_EQ(logged[0].first, QStringLiteral("tableclient.turn"));
+      EXPECT_TRUE(logged[0].second.contains(QStringLiteral("rules page not opened")));
+    }
+  }
+  qInstallMessageHandler(previous);
+}
+
+TEST_F(ActionBarTest, TheRulesButtonOpensThePageUnderTheSiteOfTheBuild) {
   AnNiu_Click(7);
-  ASSERT_EQ(host.openedUrls.size(), 1u);
-  EXPECT_TRUE(host.openedUrls[0].endsWith(kRulesPagePath));
+  const std::vector<QString> byButton = host.openedUrls;
+  host.openedUrls.clear();
+  OpenRulesPage(QStringLiteral(TABLECLIENT_OPERATOR_SITE));
+  EXPECT_EQ(byButton, host.openedUrls);
 }
 
 TEST_F(ActionBarTest, HideIsTheBossKeyOfTheWindow) {

@@ -45,7 +45,14 @@ HandResult SettleHand(const std::array<Seat, kSeatCount>& seats, int winner, int
     std::copy(shown.begin(), shown.end(), f.cards.begin());
     f.cardsLeft = static_cast<uint8_t>(std::min(seat.hand.size(), f.cards.size()));
     f.total = magnitude;
-    f.level = seat.level;
+    // Byte 75 is at once the level and the total's lowest byte, so the one
+    // value must serve as both. The total is what the score board reads next
+    // to the subtotal and the final result, so it stays the amount, and the
+    // level is the byte the total puts there: the table's amounts (multiples
+    // of the stake 100) end in bytes beyond the levels 1..40 (100, 200, 44,
+    // 88, 132), which leave the seats' level labels as the user information
+    // set them; the levels here never change anyway.
+    f.level = static_cast<uint8_t>(magnitude & 0xFF);
     f.finalResult = magnitude;
     f.subtotal = magnitude;
     f.sign = result.amounts[s] > 0 ? kSignPlus : kSignMinus;

@@ -32,6 +32,33 @@ struct Plugin {
 };
 Plugin g_plugin;
 
+// Sets the "call running" mark for as long as it lives, so that the mark is
+// cleared however the call ends.
+class CallRunning {
+ public:
+  CallRunning() { g_plugin.inCall = true; }
+  ~CallRunning() { g_plugin.inCall = false; }
+  CallRunning(const CallRunning&) = delete;
+  CallRunning& operator=(const CallRunning&) = delete;
+};
+
+// Runs one call into the plug-in under the "call running" mark; false when
+// it threw. A C++ plug-in's exception must not leave a member; one that does
+// is stopped here, whatever its type, so that it never unwinds through the
+// client (the pump, a handler, Qt's event dispatch).
+template <typename Call>
+bool CallPlugin(Call call) {
+  const CallRunning running;
+  try {
+    call();
+    return true;
+  } catch (const platform::ProgramEnded&) {
+    throw;  // the host's own end of the program, not the plug-in's fault
+  } catch (...) {
+    return false;
+  }
+}
+
 const itemclient_functions& F() { return *ItemFunctions(); }
 
 enum class Need { Object, Up };
@@ -52,9 +79,11 @@ bool MayCall(const char* member, Need need) {
 template <typename Call>
 bool Run(const char* member, Need need, Call call) {
   if (!MayCall(member, need)) return false;
-  g_plugin.inCall = true;
-  const itemclient_status status = call();
-  g_plugin.inCall = false;
+  itemclient_status status = ITEMCLIENT_OK;
+  if (!CallPlugin([&] { status = call(); })) {
+    FailPlugin(member, PluginFailure::Threw, 0);
+    return false;
+  }
   if (status != ITEMCLIENT_OK) {
     FailPlugin(member, PluginFailure::Reported, status);
     return false;
@@ -67,7 +96,8 @@ void ReleaseObject() {
   if (g_plugin.object == nullptr) return;
   itemclient_object* object = g_plugin.object;
   g_plugin.object = nullptr;
-  if (ItemFunctions() != nullptr) F().release(object);
+  if (ItemFunctions() != nullptr && !CallPlugin([object] { F().release(object); }))
+    FailPlugin("release", PluginFailure::Threw, 0);
 }
 
 // 0 or 1, else the plug-in failed.
@@ -203,7 +233,12 @@ bool CreateItemObject() {
   if (g_plugin.failed) return false;
   if (g_plugin.object != nullptr) return true;
   if (LoadItemLibrary(ItemLibraryPath()) != LoadResult::Loaded) return false;
-  g_plugin.object = F().create();
+  itemclient_object* object = nullptr;
+  if (!CallPlugin([&object] { object = F().create(); })) {
+    FailPlugin("create", PluginFailure::Threw, 0);
+    return false;
+  }
+  g_plugin.object = object;
   if (g_plugin.object == nullptr) qCWarning(lcItemAbi) << "item plug-in made no object";
   return g_plugin.object != nullptr;
 }

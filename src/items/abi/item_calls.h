@@ -5,13 +5,15 @@
 //    g_nItemDllState > 0; otherwise the wrapper does nothing and gives its
 //    neutral answer (false, 0, the key code unchanged). Those three need the
 //    object.
-//  - no call while another runs (a nested call is skipped and logged).
+//  - no call while another runs (a nested call is skipped and logged); the
+//    mark of a running call is cleared however the call ends.
 //  - what the plug-in is given is a copy; the login key is never logged.
-//  - a plug-in failure (a reported failure, an answer, count or interval out
-//    of its range, text that is not UTF-8, a picture over the size limit) is
-//    logged by kind and shuts the plug-in down for the rest of the run: the
-//    hook ShutdownAfterFailure runs (the driver hides its controls), the
-//    object is released, g_nItemDllState becomes -1 and g_bItemPumpOn false.
+//  - a plug-in failure (a reported failure, an exception out of a member, an
+//    answer, count or interval out of its range, text that is not UTF-8, a
+//    picture over the size limit) is logged by kind and shuts the plug-in
+//    down for the rest of the run: the hook ShutdownAfterFailure runs (the
+//    driver hides its controls), the object is released, g_nItemDllState
+//    becomes -1 and g_bItemPumpOn false.
 //    The wrapper then gives its neutral answer and ItemPluginFailed() is true;
 //    a caller that acts on a "no" (Initdll's refusal, GetBaoInfo's "no boxes")
 //    checks it first, so it does not undo the -1.

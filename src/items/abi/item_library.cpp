@@ -48,8 +48,15 @@ LoadResult Load(const QString& path) {
     library->unload();
     return LoadResult::NoEntry;
   }
-  const itemclient_functions* table = entry(ITEMCLIENT_ABI_VERSION);
-  const LoadResult result = CheckTable(table);
+  const itemclient_functions* table = nullptr;
+  LoadResult result = LoadResult::EntryThrew;
+  try {
+    table = entry(ITEMCLIENT_ABI_VERSION);
+    result = CheckTable(table);
+  } catch (...) {
+    // A C++ plug-in's exception must not leave the entry; one that does makes
+    // the library unusable.
+  }
   if (result != LoadResult::Loaded) {
     library->unload();
     return result;
@@ -74,6 +81,8 @@ const char* LoadResultName(LoadResult result) {
       return "no entry function";
     case LoadResult::NoTable:
       return "no table of functions";
+    case LoadResult::EntryThrew:
+      return "the entry function threw";
     case LoadResult::WrongVersion:
       return "another ABI version";
     case LoadResult::ShortTable:

@@ -12,6 +12,7 @@ enum class LoadResult {
   LoadFailed,     // the file is no library, or it needs what is not there
   NoEntry,        // no itemclient_entry
   NoTable,        // the entry gave null
+  EntryThrew,     // an exception left the entry
   WrongVersion,   // the table speaks another ABI version
   ShortTable,     // the table is smaller than the client's
   MissingMember,  // a member of the table is null

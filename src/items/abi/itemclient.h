@@ -28,6 +28,10 @@
  *    answer or count outside its range, or text that is not UTF-8 is a plug-in
  *    failure: the client logs it, stops calling the plug-in for the rest of the
  *    run, releases the object and goes on without items.
+ *  - Members must not throw: a C++ plug-in's exceptions must not leave a
+ *    member, create, release or the entry. Catch them inside and report a
+ *    failure status instead. One that leaves all the same is caught by the
+ *    client and is a plug-in failure as above (from the entry: no library).
  *  - Booleans are int32_t: 0 false, 1 true (ITEMCLIENT_TRUE); an answer of any
  *    other value is out of range.
  *  - Texts given to the plug-in are UTF-8, NUL-terminated, valid during the

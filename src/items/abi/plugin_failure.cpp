@@ -12,6 +12,8 @@ const char* PluginFailureName(PluginFailure failure) {
       return "text not UTF-8";
     case PluginFailure::PictureTooLarge:
       return "picture too large";
+    case PluginFailure::Threw:
+      return "threw an exception";
   }
   return "?";
 }

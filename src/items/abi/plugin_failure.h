@@ -9,6 +9,7 @@ enum class PluginFailure {
   OutOfRange,       // an answer, count, interval, position or size outside its range
   NotUtf8,          // a text that is not UTF-8
   PictureTooLarge,  // GIF bytes over ITEMCLIENT_MAX_PICTURE_BYTES
+  Threw,            // an exception left a member (or create, release)
 };
 const char* PluginFailureName(PluginFailure failure);
 

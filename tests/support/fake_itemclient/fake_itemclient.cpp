@@ -1,6 +1,7 @@
 #include "support/fake_itemclient/fake_itemclient.h"
 
 #include <cstring>
+#include <stdexcept>
 
 using testsupport::FakeItemClient;
 
@@ -11,8 +12,16 @@ struct itemclient_object_impl {
   int unused = 0;
 };
 
+// A C++ plug-in that breaks the rule that members must not throw.
+void MaybeThrow(const char* member) {
+  if (g_control.throwMember != member) return;
+  if (g_control.throwNonStandard) throw 42;
+  throw std::runtime_error(std::string(member) + " threw");
+}
+
 itemclient_status Done(const char* member, std::string call) {
   g_control.calls.push_back(std::move(call));
+  MaybeThrow(member);
   return g_control.failMember == member ? 7 : ITEMCLIENT_OK;
 }
 
@@ -22,6 +31,7 @@ void Write(itemclient_text& out, const std::string& text) {
 }
 
 itemclient_object* Create() {
+  MaybeThrow("create");
   ++g_control.objects;
   return reinterpret_cast<itemclient_object*>(new itemclient_object_impl);
 }
@@ -29,6 +39,7 @@ void Release(itemclient_object* o) {
   --g_control.objects;
   g_control.calls.push_back("release");
   delete reinterpret_cast<itemclient_object_impl*>(o);
+  MaybeThrow("release");
 }
 itemclient_status Initdll(itemclient_object*, const char* account, const char*, const char* caller,
                           const itemclient_host*, const char* game, int16_t kind, int16_t param,
@@ -46,6 +57,7 @@ itemclient_status GetBaoInfo(itemclient_object*, itemclient_box_layout* layout, 
 }
 itemclient_status CheckSendBuff(itemclient_object*, int32_t* count) {
   *count = static_cast<int32_t>(g_control.outbox.size()) + g_control.outboxCountExtra;
+  MaybeThrow("CheckSendBuff");
   return g_control.failMember == "CheckSendBuff" ? 7 : ITEMCLIENT_OK;
 }
 itemclient_status GetSendBuff(itemclient_object*, itemclient_outbox* item) {
@@ -143,6 +155,7 @@ const itemclient_functions kTable = {
 }  // namespace
 
 extern "C" const itemclient_functions* itemclient_entry(uint32_t version) {
+  MaybeThrow("entry");
   return version == ITEMCLIENT_ABI_VERSION ? &kTable : nullptr;
 }
 

@@ -40,7 +40,11 @@ struct FakeItemClient {
   int32_t userAccepted = 1;
   int16_t keyAnswer = -1;  // SetKeyDown writes it back when not -1
   std::string failMember;  // that member reports a failure status
-  int objects = 0;         // objects made and not released
+  // That member ("create", "release", "entry" included) throws once it has
+  // recorded its call: a std::runtime_error, or an int when throwNonStandard.
+  std::string throwMember;
+  bool throwNonStandard = false;
+  int objects = 0;  // objects made and not released
 };
 
 }  // namespace testsupport
