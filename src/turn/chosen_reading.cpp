@@ -46,10 +46,7 @@ Selection CollectCandidates() {
 // The own play on show in the previous-trick view leaves the table at once.
 void EndOwnPreviousTrickView() {
   if (!MainForm->Timerformer.Enabled()) return;
-  for (int j = 0; j < g_anPrevTrickShown.Entries(0); ++j) {
-    const int16_t e = g_anPrevTrickShown.Entry(0, j);
-    if (PlayedCardTable::ValidEntry(e)) MainForm->cardImage0[e].SetVisible(false);
-  }
+  table_view::HideTrickPictures(g_anPrevTrickShown, 0);
   g_anPrevTrickShown.Count(0) = 0;
 }
 
