@@ -226,7 +226,8 @@ class SettlementDisplay {
     g_bResultPending = false;
     if (!g_bSpectator) {
       g_vWaitClockOn = true;
-      g_vWaitClockLast = 0;  // afresh, as a clock that has not stepped yet
+      // Stepped now: the green 12 stays a whole second before the first step.
+      g_vWaitClockLast = platform::CurrentHost().SecondsSinceMidnight();
       g_nCountdown = kReadyCountdownSeconds;
       table_window::ShowClockCountdown(kReadyCountdownSeconds, kCountdownGreen);
     }
