@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
 #include "table_view/show_play.h"
 #include "table_window/main_form.h"
 #include "table_window/picture_tables.h"
@@ -11,27 +12,13 @@
 namespace dispatch {
 
 using namespace shared;
+using table_view::HideTrickPictures;
 using table_window::MainForm;
-using ImageArray = platform::ControlArray<platform::Image>;
 
 namespace {
 
 constexpr int16_t kDefaultTurnSeconds = 12;
 constexpr int kWildFrameCount = 5;  // column of the count in g_anWildFrames
-
-ImageArray& SeatCards(int seat) {
-  auto& f = *MainForm;
-  ImageArray* arrays[] = {&f.cardImage0, &f.cardImage1, &f.cardImage2, &f.cardImage3};
-  return *arrays[seat];
-}
-
-void HideTrick(const PlayedCardTable& table, int seat) {
-  ImageArray& cards = SeatCards(seat);
-  for (int j = 0; j < table.Entries(seat); ++j) {
-    const int16_t e = table.Entry(seat, j);
-    if (PlayedCardTable::ValidEntry(e)) cards[e].SetVisible(false);
-  }
-}
 
 void HideWildFrames(int seat) {
   const auto& frames = g_anWildFrames[seat];
@@ -69,15 +56,7 @@ void ShowPass(int r) {
   if (g_nBubbleSeat > 0 && g_nBubbleSeat != r) f.Speak[g_nBubbleSeat].SetVisible(false);
   g_nBubbleSeat = static_cast<int16_t>(r);
 
-  HideTrick(g_anPrevTableCards, r);
-  g_anPrevTableCards.Count(r) = g_anTableCards.Count(r);
-  ImageArray& cards = SeatCards(r);
-  for (int j = 0; j < g_anTableCards.Entries(r); ++j) {
-    const int16_t e = g_anTableCards.Entry(r, j);
-    if (!PlayedCardTable::ValidEntry(e)) continue;
-    cards[e].SetVisible(false);
-    g_anPrevTableCards.Entry(r, j) = e;
-  }
+  table_view::MoveToPreviousTrick(r);
   if (g_anWildFrames[r][kWildFrameCount] >= 1) HideWildFrames(r);
   g_anTableCards.Count(r) = 0;
 }
@@ -110,8 +89,8 @@ void PlaceTurnButtons(bool leading) {
 
 void OpenOwnTurn(const MessageFrame& frame) {
   g_bMyTurn = true;
-  HideTrick(g_anPrevTableCards, 0);
-  HideTrick(g_anTableCards, 0);
+  HideTrickPictures(g_anPrevTableCards, 0);
+  HideTrickPictures(g_anTableCards, 0);
   HideWildFrames(0);
   const uint32_t generation = g_nTableGeneration;
   platform::CurrentHost().DoEvents();
@@ -158,11 +137,11 @@ void OnPlayed(MessageFrame& frame) {
   g_bBidBubbles = false;
   for (int k = 1; k <= 3; ++k) f.Speak[k].SetVisible(false);
   if (roundState == wire::played::kTrickOver || roundState == wire::played::kHandOver)
-    for (int r = 0; r < kSeatCount; ++r) HideTrick(g_anTableCards, r);
+    for (int r = 0; r < kSeatCount; ++r) HideTrickPictures(g_anTableCards, r);
 
   if (n > 0) {
     if (g_nOutSeat >= 0) {
-      HideTrick(g_anTableCards, g_nOutSeat);
+      HideTrickPictures(g_anTableCards, g_nOutSeat);
       g_nOutSeat = -1;
     }
     const uint32_t generation = g_nTableGeneration;

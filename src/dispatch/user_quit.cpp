@@ -97,7 +97,8 @@ void OnUserQuit(MessageFrame& frame) {
   if (!f.TimerKeepAlive.Enabled()) f.TimerKeepAlive.SetEnabled(true);
   g_bTimeLimit = true;
   if (g_bSpectator) {
-    platform::CurrentHost().MsgBox(QStringLiteral("有用户退出，旁观结束！"), platform::vbOKOnly, QString());
+    platform::CurrentHost().MsgBox(QStringLiteral("有用户退出，旁观结束！"), platform::vbOKOnly,
+                                   table_window::ProgramTitle());
     platform::EndProgram(platform::ExitStatus::Left);
   }
 }

@@ -143,6 +143,11 @@ void Label::SetAlignment(int alignment) {
   update();
 }
 
+void Label::SetBorderStyle(int style) {
+  m_borderStyle = style;
+  update();
+}
+
 void Label::SetAutoSize(bool autoSize) {
   m_autoSize = autoSize;
   FitToCaption();
@@ -195,6 +200,7 @@ void Label::CopyFrom(const Control& other) {
     m_backColor = label->m_backColor;
     m_backStyle = label->m_backStyle;
     m_alignment = label->m_alignment;
+    m_borderStyle = label->m_borderStyle;
     m_autoSize = label->m_autoSize;
     m_wordWrap = label->m_wordWrap;
     m_caption = label->m_caption;
@@ -213,7 +219,15 @@ void Label::paintEvent(QPaintEvent*) {
     flags |= Qt::AlignHCenter;
   else
     flags |= Qt::AlignLeft;
-  painter.drawText(rect(), flags | Qt::AlignTop, m_caption);
+  QRect text = rect();
+  if (m_borderStyle == 1) {
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.restore();
+    text.adjust(1, 1, -1, -1);
+  }
+  painter.drawText(text, flags | Qt::AlignTop, m_caption);
 }
 
 // --- ListBox ---------------------------------------------------------------

@@ -93,6 +93,9 @@ class Label : public Control {
   void SetBackStyle(int style);
   int Alignment() const { return m_alignment; }
   void SetAlignment(int alignment);
+  // 0 none, 1 a single black line around the label.
+  int BorderStyle() const { return m_borderStyle; }
+  void SetBorderStyle(int style);
   bool AutoSize() const { return m_autoSize; }
   void SetAutoSize(bool autoSize);
   bool WordWrap() const { return m_wordWrap; }
@@ -114,6 +117,7 @@ class Label : public Control {
   uint32_t m_backColor = 0xFFFFFF;
   int m_backStyle = 1;
   int m_alignment = vbLeftJustify;
+  int m_borderStyle = 0;
   bool m_autoSize = false;
   bool m_wordWrap = false;
 };

@@ -15,8 +15,7 @@ HandPick SelectHintCards(const shared::PlayReading& suggestion, int16_t prevCoun
   int nextWild = 0;
   for (int i = 0; i < count; ++i) {
     const int rank = suggestion.rows[shared::PlayReading::kFirstCardRow + i];
-    // A natural card of the rank first: a wild card taken for its own rank
-    // would leave the natural card behind and may be refused when alone.
+    // Natural first: a wild card spent on its own rank is missing later where the hand lacks a rank.
     int position = rank >= 0 && rank < 256 ? nextNatural[rank] : handSize;  // card ranks are 8 bits
     while (position < handSize &&
            (shared::CardIsWild(hand[position]) || shared::CardRank(hand[position]) != rank))
@@ -24,6 +23,7 @@ HandPick SelectHintCards(const shared::PlayReading& suggestion, int16_t prevCoun
     if (position < handSize) {
       nextNatural[rank] = static_cast<uint8_t>(position + 1);
     } else {
+      // The next free wild card in hand order, which only the wild-first orders keep in the first slots.
       while (nextWild < handSize && !shared::CardIsWild(hand[nextWild])) ++nextWild;
       if (nextWild >= handSize) return HandPick{};
       position = nextWild++;

@@ -10,6 +10,7 @@
 #include "settlement/settlement_frame.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
 #include "table_view/face_up_hands.h"
 #include "table_window/animated_picture.h"
 #include "table_window/main_form.h"
@@ -36,14 +37,6 @@ void Step(const char* what, F&& f) {
   } catch (const RunTimeError& e) {
     qCDebug(lcSettlement) << what << "skipped:" << e.what();
   }
-}
-
-platform::ControlArray<platform::Image>& CardImagesOf(int seat) {
-  auto& f = *table_window::MainForm;
-  platform::ControlArray<platform::Image>* const arrays[4] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,
-                                                              &f.cardImage3};
-  CheckIndex(seat, 0, 3, "card pictures");
-  return *arrays[seat];
 }
 
 // The display of one hand; it owns the running flag while it lasts.
@@ -77,12 +70,7 @@ class SettlementDisplay {
   void ClearTable() {
     auto& f = *table_window::MainForm;
     Step("out seat's cards", [&] {
-      if (g_nOutSeat < 0 || g_nOutSeat > 3) return;
-      auto& pictures = CardImagesOf(g_nOutSeat);
-      for (int j = 0; j < g_anTableCards.Entries(g_nOutSeat); ++j) {
-        const int16_t slot = g_anTableCards.Entry(g_nOutSeat, j);
-        if (slot >= 0 && slot <= 12) pictures[slot].SetVisible(false);
-      }
+      if (g_nOutSeat >= 0 && g_nOutSeat <= 3) table_view::HideTrickPictures(g_anTableCards, g_nOutSeat);
     });
     for (int k = 0; k < 3; ++k) {
       Step("fan", [&] { f.shanImage[k].SetVisible(false); });
@@ -238,7 +226,8 @@ class SettlementDisplay {
     g_bResultPending = false;
     if (!g_bSpectator) {
       g_vWaitClockOn = true;
-      g_vWaitClockLast = 0;  // afresh, as a clock that has not stepped yet
+      // Stepped now: the green 12 stays a whole second before the first step.
+      g_vWaitClockLast = platform::CurrentHost().SecondsSinceMidnight();
       g_nCountdown = kReadyCountdownSeconds;
       table_window::ShowClockCountdown(kReadyCountdownSeconds, kCountdownGreen);
     }

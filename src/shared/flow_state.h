@@ -50,8 +50,8 @@ struct FlowState {
   bool bItemExitDeferred = false;  // the plug-in's shutdown was due while it settled; nothing reads it
 
   // When each clock last stepped [s since midnight] (the clocks); 0 before
-  // the first step. The ready countdown at the end of a hand starts the wait
-  // clock afresh by putting it back to 0 (settlement).
+  // the first step. The ready countdown at the end of a hand counts its
+  // start as a step, so its first second is whole (settlement).
   double vTurnClockLast = 0;
   double vWaitClockLast = 0;
 };

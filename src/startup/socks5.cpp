@@ -51,7 +51,6 @@ constexpr int kReplyIPv4Length = 10;
 constexpr int kReplyIPv6Length = 22;
 constexpr int kReplyDomainFixedLength = 7;  // + the name's length
 
-const QString kProgramTitle = QStringLiteral("鹤汀纸牌社");
 const QString kProxyConnected = QStringLiteral("连接代理服务器成功！");
 
 // Each call of ConnectViaProxy is one attempt; a newer one (or a cancel)
@@ -150,7 +149,8 @@ void FailProxy(const QString& text) {
   g_byProxyStep = kStepIdle;
   g_bLoginSent = false;
   qCInfo(lcStartup, "SOCKS5 handshake failed: %s", qUtf8Printable(text));
-  if (!ReconnectDriverRunning()) platform::CurrentHost().MsgBox(text, platform::vbOKOnly, kProgramTitle);
+  if (!ReconnectDriverRunning())
+    platform::CurrentHost().MsgBox(text, platform::vbOKOnly, table_window::ProgramTitle());
   if (attempt == g_proxyAttempt) Socket().Close();
 }
 

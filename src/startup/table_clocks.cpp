@@ -76,10 +76,7 @@ bool PlayLastCard(MessageFrame& frame) {
   CheckIndex(hand.cardCount, 1, kHandSlots, "own card count");
   const CardSlot slot = hand.cards[hand.cardCount - 1];
   frame = BuildLastCardPlay(hand.seatBit, slot.code);
-  for (int j = 0; j < g_anTableCards.Entries(0); ++j) {
-    const int16_t e = g_anTableCards.Entry(0, j);
-    if (PlayedCardTable::ValidEntry(e)) f.cardImage0[e].SetVisible(false);
-  }
+  table_view::HideTrickPictures(g_anTableCards, 0);
   platform::Image& card = f.cardImage0[slot.imageIndex];
   const double sx = g_fScaleX, sy = g_fScaleY;
   card.SetWidth(90 * sx);

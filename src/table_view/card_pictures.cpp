@@ -45,6 +45,22 @@ bool IsDrawablePictureIndex(int16_t pictureIndex) {
   }
 }
 
+platform::ControlArray<platform::Image>& SeatCardImages(int position) {
+  auto& f = *MainForm;
+  platform::ControlArray<platform::Image>* const arrays[4] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,
+                                                              &f.cardImage3};
+  shared::CheckIndex(position, 0, 3, "big-card pictures");
+  return *arrays[position];
+}
+
+void HideTrickPictures(const shared::PlayedCardTable& table, int seat) {
+  platform::ControlArray<platform::Image>& pictures = SeatCardImages(seat);
+  for (int j = 0; j < table.Entries(seat); ++j) {
+    const int16_t entry = table.Entry(seat, j);
+    if (shared::PlayedCardTable::ValidEntry(entry)) pictures[entry].SetVisible(false);
+  }
+}
+
 void DrawCardImage(int16_t position, int16_t imageIndex, int16_t pictureIndex) {
   auto& f = *MainForm;
   platform::ControlArray<platform::Image>* const arrays[4] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,

@@ -3,7 +3,21 @@
 // 0 cardImage0 / SmallcardImage0, 1 to 3 the left, top and right seats.
 #include <cstdint>
 
+#include "platform/control_array.h"
+#include "platform/controls.h"
+#include "shared/cards.h"
+
 namespace table_view {
+
+// The big-card pictures of position [0-3]: cardImage0 .. cardImage3. Another
+// position raises a run-time error.
+platform::ControlArray<platform::Image>& SeatCardImages(int position);
+
+// Hides the pictures that table lists for seat [0-3]: every entry of its
+// count that names a big-card picture (PlayedCardTable::ValidEntry), so a
+// landlord's fourteenth and fifteenth cards leave the table too. The table
+// itself keeps its entries and count.
+void HideTrickPictures(const shared::PlayedCardTable& table, int seat);
 
 // Whether the drawing operations take pictureIndex: its row (index / 16) and
 // column (index mod 16) name a card, a joker or the back, or lie in a row

@@ -16,12 +16,6 @@ using namespace shared;
 using table_window::MainForm;
 using ImageArray = platform::ControlArray<platform::Image>;
 
-ImageArray& SeatCards(int seat) {
-  auto& f = *MainForm;
-  ImageArray* arrays[] = {&f.cardImage0, &f.cardImage1, &f.cardImage2, &f.cardImage3};
-  return *arrays[seat];
-}
-
 // The x anchor of a play before scaling, by seat [1-3] and card count: the
 // larger the play, the further left it starts.
 int PlayAnchorX(int seat, int n) {
@@ -30,25 +24,9 @@ int PlayAnchorX(int seat, int n) {
   return kAnchor[seat - 1][column];
 }
 
-// The seat's current play becomes its previous one; both leave the table.
-void MoveToPreviousTrick(int seat) {
-  ImageArray& cards = SeatCards(seat);
-  for (int i = 0; i < g_anPrevTableCards.Entries(seat); ++i) {
-    const int16_t e = g_anPrevTableCards.Entry(seat, i);
-    if (PlayedCardTable::ValidEntry(e)) cards[e].SetVisible(false);
-  }
-  g_anPrevTableCards.Count(seat) = g_anTableCards.Count(seat);
-  for (int i = 0; i < g_anTableCards.Entries(seat); ++i) {
-    const int16_t e = g_anTableCards.Entry(seat, i);
-    if (!PlayedCardTable::ValidEntry(e)) continue;
-    cards[e].SetVisible(false);
-    g_anPrevTableCards.Entry(seat, i) = e;
-  }
-}
-
 void DrawPlayedCards(int seat, int n, const MessageFrame& frame) {
   SeatHand& hand = g_atSeatHand[seat];
-  ImageArray& cards = SeatCards(seat);
+  ImageArray& cards = SeatCardImages(seat);
   const double sx = g_fScaleX, sy = g_fScaleY;
   const int s = g_anPlayedSoFar[seat];
   for (int k = s; k < s + n; ++k) {
@@ -74,6 +52,16 @@ void DrawPlayedCards(int seat, int n, const MessageFrame& frame) {
 }
 
 }  // namespace
+
+void MoveToPreviousTrick(int seat) {
+  HideTrickPictures(g_anPrevTableCards, seat);
+  g_anPrevTableCards.Count(seat) = g_anTableCards.Count(seat);
+  HideTrickPictures(g_anTableCards, seat);
+  for (int i = 0; i < g_anTableCards.Entries(seat); ++i) {
+    const int16_t e = g_anTableCards.Entry(seat, i);
+    if (PlayedCardTable::ValidEntry(e)) g_anPrevTableCards.Entry(seat, i) = e;
+  }
+}
 
 void ShowPlay(const MessageFrame& frame) {
   auto& f = *MainForm;

@@ -14,4 +14,10 @@ namespace table_view {
 // down during the bomb effect's wait, nothing more is drawn.
 void ShowPlay(const shared::MessageFrame& frame);
 
+// Seat [0-3]'s current play becomes its previous one: the pictures of both
+// leave the table, and the current entries that name a picture are copied
+// into the previous-trick table with the current count. The current table
+// keeps its entries and count.
+void MoveToPreviousTrick(int seat);
+
 }  // namespace table_view

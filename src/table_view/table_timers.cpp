@@ -1,6 +1,7 @@
 #include "table_view/table_timers.h"
 
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
 #include "table_view/deal.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -14,12 +15,6 @@ using table_window::MainForm;
 using ImageArray = platform::ControlArray<platform::Image>;
 
 constexpr int16_t kCountdownClockGif = 198;
-
-ImageArray& SeatCards(int seat) {
-  auto& f = *MainForm;
-  ImageArray* arrays[] = {&f.cardImage0, &f.cardImage1, &f.cardImage2, &f.cardImage3};
-  return *arrays[seat];
-}
 
 }  // namespace
 
@@ -42,14 +37,11 @@ void Timerformer_Timer() {
   auto& f = *MainForm;
   f.Timerformer.SetEnabled(false);
   for (int r = 0; r < kSeatCount; ++r) {
-    ImageArray& cards = SeatCards(r);
-    for (int i = 0; i < g_anPrevTrickShown.Entries(r); ++i) {
-      const int16_t e = g_anPrevTrickShown.Entry(r, i);
-      if (PlayedCardTable::ValidEntry(e)) cards[e].SetVisible(false);
-    }
+    HideTrickPictures(g_anPrevTrickShown, r);
     g_anPrevTrickShown.Count(r) = 0;
     // During the own turn the own current cards stay hidden.
     if (r == 0 && f.Operation[0].Visible()) continue;
+    ImageArray& cards = SeatCardImages(r);
     for (int i = 0; i < g_anTableCards.Entries(r); ++i) {
       const int16_t e = g_anTableCards.Entry(r, i);
       if (!PlayedCardTable::ValidEntry(e)) continue;

@@ -26,6 +26,10 @@ namespace table_window {
 constexpr int vbNormal = 0;
 constexpr int vbMinimized = 1;
 
+// The program's title: the caption of the window's title bar, and the title
+// of the message boxes that carry the program's own.
+inline QString ProgramTitle() { return QStringLiteral("鹤汀纸牌社"); }
+
 using platform::kTwipsPerPixel;
 // The constant alpha of the translucent windows over the table: 200 of 255.
 constexpr double kLayeredOpacity = 200.0 / 255.0;

@@ -116,7 +116,7 @@ void MainFormWindow::ApplyDesign() {
   lcaption.SetBackStyle(0);
   LabelFont(lcaption, "宋体", 10.5, true);
   lcaption.SetAutoSize(true);
-  lcaption.SetCaption(QStringLiteral("鹤汀纸牌社"));
+  lcaption.SetCaption(ProgramTitle());
   lcaption.Move(300 / kTwipsPerPixel, 25 / kTwipsPerPixel);
   LbMove.SetBackStyle(0);
   LbMove.Move(290 / kTwipsPerPixel, 0, 14730 / kTwipsPerPixel, 290 / kTwipsPerPixel);

@@ -46,10 +46,7 @@ Selection CollectCandidates() {
 // The own play on show in the previous-trick view leaves the table at once.
 void EndOwnPreviousTrickView() {
   if (!MainForm->Timerformer.Enabled()) return;
-  for (int j = 0; j < g_anPrevTrickShown.Entries(0); ++j) {
-    const int16_t e = g_anPrevTrickShown.Entry(0, j);
-    if (PlayedCardTable::ValidEntry(e)) MainForm->cardImage0[e].SetVisible(false);
-  }
+  table_view::HideTrickPictures(g_anPrevTrickShown, 0);
   g_anPrevTrickShown.Count(0) = 0;
 }
 
@@ -59,19 +56,29 @@ void CurrentTrickBecomesPrevious() {
     g_anPrevTableCards.Entry(0, j) = g_anTableCards.Entry(0, j);
 }
 
-void FrameWildCards(const Selection& selection, const Placement& placement) {
-  for (size_t i = 0; i < placement.entries.size(); ++i) {
-    if (!CardIsWild(selection.codes[placement.entries[i]])) continue;
-    int16_t& f = g_anWildFrames[0][kWildFrameCountEntry];
-    if (f < 0 || f >= kWildFrames) continue;  // every frame of the hand is in use
-    const platform::Image& card = MainForm->cardImage0[selection.images[placement.entries[i]]];
-    g_anWildFrames[0][f] = f;
-    platform::Image& frame = MainForm->imgVkkuang[f];
-    frame.Move(card.Left(), card.Top());
-    frame.SetVisible(true);
-    frame.ZOrder(0);
-    ++f;
+// The next free frame over the wild card of position i, in front of it.
+void FrameWildCard(const Selection& selection, const Placement& placement, int i) {
+  if (!CardIsWild(selection.codes[placement.entries[i]])) return;
+  int16_t& f = g_anWildFrames[0][kWildFrameCountEntry];
+  if (f < 0 || f >= kWildFrames) return;  // every frame of the hand is in use
+  const platform::Image& card = MainForm->cardImage0[selection.images[placement.entries[i]]];
+  g_anWildFrames[0][f] = f;
+  platform::Image& frame = MainForm->imgVkkuang[f];
+  frame.Move(card.Left(), card.Top());
+  frame.SetVisible(true);
+  frame.ZOrder(0);
+  ++f;
+}
+
+// Card by card, each framed as it comes: the next card covers the frame of
+// the one before as it covers that card.
+void LayChosenPlayOnTable(const Selection& selection, const Placement& placement) {
+  const int n = static_cast<int>(placement.entries.size());
+  for (int i = 0; i < n; ++i) {
+    LayOwnCardOnTable(selection, placement, i);
+    FrameWildCard(selection, placement, i);
   }
+  g_anTableCards.Count(0) = static_cast<int16_t>(n);
 }
 
 void ShowOwnBomb() {
@@ -142,8 +149,7 @@ void PlayChosenReading(int16_t index) {
   g_vLastPlayType = type;
   EndOwnPreviousTrickView();
   CurrentTrickBecomesPrevious();
-  LayOwnPlayOnTable(selection, placement);
-  FrameWildCards(selection, placement);
+  LayChosenPlayOnTable(selection, placement);
   table_view::RemovePlayedFromHand();
 
   const uint32_t generation = g_nTableGeneration;

@@ -7,6 +7,7 @@
 #include "services/net_rings.h"
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
 #include "table_view/hand_sort.h"
 #include "table_window/main_form.h"
 #include "table_window/sound_playback.h"
@@ -99,24 +100,14 @@ void SwitchOrder() {
   }
 }
 
-platform::ControlArray<platform::Image>& SeatCards(int seat) {
-  auto& f = *MainForm;
-  platform::ControlArray<platform::Image>* arrays[] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,
-                                                       &f.cardImage3};
-  return *arrays[seat];
-}
-
 void ShowPreviousTrick() {
   if (!g_bHandInProgress || !g_bPrevTrickAllowed) return;
   g_bPrevTrickAllowed = false;
   for (int i = 0; i < 4; ++i)
     if (MainForm->imgVkkuang.Exists(i)) MainForm->imgVkkuang[i].SetVisible(false);
   for (int p = 0; p < 4; ++p) {
-    auto& cards = SeatCards(p);
-    for (int j = 0; j < g_anTableCards.Entries(p); ++j) {
-      const int16_t e = g_anTableCards.Entry(p, j);
-      if (PlayedCardTable::ValidEntry(e)) cards[e].SetVisible(false);
-    }
+    table_view::HideTrickPictures(g_anTableCards, p);
+    auto& cards = table_view::SeatCardImages(p);
     for (int j = 0; j < g_anPrevTableCards.Entries(p); ++j) {
       const int16_t e = g_anPrevTableCards.Entry(p, j);
       if (PlayedCardTable::ValidEntry(e)) {

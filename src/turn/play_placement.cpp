@@ -54,25 +54,26 @@ MessageFrame BuildPlacedPlay(const Selection& selection, const Placement& placem
   return BuildPlay(fields);
 }
 
-void LayOwnPlayOnTable(const Selection& selection, const Placement& placement) {
+void LayOwnCardOnTable(const Selection& selection, const Placement& placement, int i) {
   const SeatHand& own = g_atSeatHand[0];
   const int n = static_cast<int>(placement.entries.size());
-  const double played = MainForm->cardImage1[0].Width();
-  const double playedHeight = MainForm->cardImage1[0].Height();
-  for (int i = 0; i < n; ++i) {
-    const int entry = placement.entries[i];
-    const int16_t image = selection.images[entry];
-    platform::Image& p = MainForm->cardImage0[image];
-    p.SetVisible(false);
-    p.SetWidth(played);
-    p.SetHeight(playedHeight);
-    p.SetTop(own.anchorY);
-    p.SetLeft(static_cast<float>(own.anchorX - g_fScaleX * 90 * (0.39 + 0.11 * n) + p.Width() * 0.22 * i));
-    p.SetVisible(true);
-    table_view::DrawCardImage(0, image, CardPictureIndex(selection.codes[entry]));
-    p.ZOrder(0);
-    g_anTableCards.Entry(0, i) = image;
-  }
+  const int entry = placement.entries[i];
+  const int16_t image = selection.images[entry];
+  platform::Image& p = MainForm->cardImage0[image];
+  p.SetVisible(false);
+  p.SetWidth(MainForm->cardImage1[0].Width());
+  p.SetHeight(MainForm->cardImage1[0].Height());
+  p.SetTop(own.anchorY);
+  p.SetLeft(static_cast<float>(own.anchorX - g_fScaleX * 90 * (0.39 + 0.11 * n) + p.Width() * 0.22 * i));
+  p.SetVisible(true);
+  table_view::DrawCardImage(0, image, CardPictureIndex(selection.codes[entry]));
+  p.ZOrder(0);
+  g_anTableCards.Entry(0, i) = image;
+}
+
+void LayOwnPlayOnTable(const Selection& selection, const Placement& placement) {
+  const int n = static_cast<int>(placement.entries.size());
+  for (int i = 0; i < n; ++i) LayOwnCardOnTable(selection, placement, i);
   g_anTableCards.Count(0) = static_cast<int16_t>(n);
 }
 

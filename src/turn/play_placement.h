@@ -31,9 +31,11 @@ Placement PlaceCards(std::span<const shared::CardCode> selection, std::span<cons
 shared::MessageFrame BuildPlacedPlay(const Selection& selection, const Placement& placement,
                                      const shared::PlayReading& reading, bool wildRanksLayout);
 
-// Puts the placed cards on the table in front of the own seat, position
-// order, the played-card size, each with its own face, in front; records
-// them in the own row of the current trick (count included).
+// Puts the card of position i [0 - positions) on the table in front of the
+// own seat, at the played-card size, with its own face, in front of what
+// lies there; records it as entry i of the own row of the current trick.
+void LayOwnCardOnTable(const Selection& selection, const Placement& placement, int i);
+// Every position in order, then the count of the own row.
 void LayOwnPlayOnTable(const Selection& selection, const Placement& placement);
 
 }  // namespace turn

@@ -74,6 +74,7 @@ ReadingChooserWindow::ReadingChooserWindow()
   label->SetFontName(QStringLiteral("隶书"));
   label->SetFontSize(14.25);
   label->SetAlignment(platform::Label::vbCenter);
+  label->SetBorderStyle(1);
   label->setCursor(Qt::PointingHandCursor);
   label->SetEnabled(false);
   label->SetVisible(false);
@@ -127,8 +128,10 @@ void ReadingChooserWindow::Form_Load() {
     l.SetEnabled(false);
     l.SetVisible(false);
     l.SetLeft(lbSelect[k - 1].Left());
+    // A full second page starts a row higher, clear of the page and cancel
+    // pictures; a tenth reading is not offered, so ten fill it as nine do.
     if (k == kFirstPageLabels)
-      l.SetTop(first.Top() - (g_nReadingCount == kChooserLabels ? kRowStep * l.Height() : 0));
+      l.SetTop(first.Top() - (ShownReadings() == kChooserLabels ? kRowStep * l.Height() : 0));
     else
       l.SetTop(lbSelect[k - 1].Top() + kRowStep * l.Height());
   }

@@ -175,6 +175,19 @@ TEST_F(SeatMessagesTest, TheOwnQuitEndsTheProgramAtOnce) {
   EXPECT_TRUE(lobby.Posts().empty());
 }
 
+TEST_F(SeatMessagesTest, AQuitEndsASpectatorsWatchWithTheProgramsTitle) {
+  SeatFour();
+  g_bSpectator = true;
+  g_bTimeLimit = true;
+  EXPECT_THROW(DispatchMessage(BuildUserQuit({.account = "left"})), platform::ProgramEnded);
+  ASSERT_EQ(host.messageBoxes.size(), 1u);
+  EXPECT_EQ(host.messageBoxes[0].prompt, QStringLiteral("有用户退出，旁观结束！"));
+  EXPECT_EQ(host.messageBoxes[0].style, platform::vbOKOnly);
+  EXPECT_EQ(host.messageBoxes[0].title, QStringLiteral("鹤汀纸牌社"));
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Left);
+  EXPECT_FALSE(g_vWaitClockOn);  // a spectator gets no ready countdown
+}
+
 TEST_F(SeatMessagesTest, TheReadyCountdownAfterAQuit) {
   struct Case {
     uint8_t byte11;

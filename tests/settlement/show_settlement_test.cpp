@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "settlement_test.h"
+#include "table_view/show_play.h"
 
 using namespace settlement;
 using namespace shared;
@@ -157,6 +158,41 @@ TEST_F(Settlement, OddFramesKeepTheRestOfTheDisplay) {
   EXPECT_EQ(g_atSeatHand[2].cardCount, 4);
   EXPECT_EQ(g_nHandCount, 1);
   EXPECT_EQ(Hero->Grade[2].ListCount(), 1);
+}
+
+// An opponent landlord holds 15 cards, so its plays reach its fourteenth and
+// fifteenth pictures; when its last play takes it out, the settlement clears
+// every picture of that play.
+TEST_F(Settlement, TheLandlordsLastPlayLeavesTheTable) {
+  const struct {
+    const char* name;
+    std::vector<int> plays;  // card counts, the last one empties the hand
+  } cases[] = {
+      {"fifteen cards in one play", {15}},
+      {"a last play of fourteen cards", {1, 14}},
+      {"a last play of the fourteenth and fifteenth cards", {13, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    table_view::ResetTableForNewHand();
+    table_view::ResetSeatHands();
+    SeatHand& landlord = g_atSeatHand[1];
+    landlord.cardCount = 15;
+    for (int k = 0; k < kHandSlots; ++k) landlord.cards[k].imageIndex = static_cast<int16_t>(k);
+    for (int n : c.plays) {
+      std::vector<CardCode> cards;
+      for (int j = 0; j < n; ++j) cards.push_back(MakeCardCode(3 + j % 13, kHearts));
+      table_view::ShowPlay(PlayFrame(kSeatBit[1], ComboSingle, cards));
+    }
+    ASSERT_EQ(g_nOutSeat, 1);
+    ASSERT_TRUE(form->cardImage1[14].Visible());
+
+    std::array<SettlementFields, 4> hand = {Loser(0, 5, 20), Winner(1, 60), Loser(2, 7, 20), Loser(3, 4, 20)};
+    for (auto& f : hand)
+      for (int k = 0; k < 13; ++k) f.cards[k] = MakeCardCode(3 + k, kSpades);
+    Deliver(hand);
+    for (int k = 0; k < kHandSlots; ++k) EXPECT_FALSE(form->cardImage1[k].Visible()) << "picture " << k;
+  }
 }
 
 TEST_F(Settlement, TheBossKeyAndASpectator) {

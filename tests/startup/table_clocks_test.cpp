@@ -183,25 +183,34 @@ TEST_F(TableClocksTest, TheReadyClockMarksReadyAndLocksTheButton) {
 }
 
 // The settlement starts the ready countdown on the very clock the pump
-// steps: a step of the bid clock a moment earlier does not hold it back.
-TEST_F(TableClocksTest, TheReadyCountdownAfterAHandRunsOnTheWaitClock) {
-  g_nCountdown = 5;
-  g_vWaitClockOn = true;
-  g_bMyBid = true;
-  Second();
-  ASSERT_EQ(g_nCountdown, 4);
-  const float stepped = host.SecondsSinceMidnight();
-  g_vWaitClockOn = g_bMyBid = false;
-  host.Advance(100);
-  for (uint8_t seat : {1, 2, 4, 8}) settlement::ShowSettlement(BuildSettlement({.seatBit = seat}));
-  ASSERT_LT(host.SecondsSinceMidnight() - stepped, 1.0f);  // still within the bid clock's second
-  ASSERT_TRUE(g_vWaitClockOn);
-  ASSERT_EQ(g_nCountdown, 12);
-  StepWaitClock();
-  EXPECT_EQ(g_nCountdown, 11);
-  host.Advance(500);
-  StepWaitClock();
-  EXPECT_EQ(g_nCountdown, 11);
+// steps: the green 12 stays for a whole second from the settlement, whenever
+// the wait clock stepped last, then the black 11 follows.
+TEST_F(TableClocksTest, TheReadyCountdownAfterAHandShowsItsTwelveForASecond) {
+  for (int sinceBidStep : {100, 900, 5000}) {
+    SCOPED_TRACE(sinceBidStep);
+    g_nCountdown = 5;
+    g_vWaitClockOn = true;
+    g_bMyBid = true;
+    Second();
+    ASSERT_EQ(g_nCountdown, 4);
+    g_vWaitClockOn = g_bMyBid = false;
+    host.Advance(sinceBidStep);
+    for (uint8_t seat : {1, 2, 4, 8}) settlement::ShowSettlement(BuildSettlement({.seatBit = seat}));
+    ASSERT_TRUE(g_vWaitClockOn);
+    // The pump's ticks through the first second.
+    for (int ms = 0; ms < 1000; ms += 50) {
+      StepWaitClock();
+      EXPECT_EQ(form->Number.Caption(), QStringLiteral("12")) << ms << " ms after the settlement";
+      EXPECT_EQ(form->Number.ForeColor(), 0x00FF00u) << ms << " ms after the settlement";
+      host.Advance(50);
+    }
+    StepWaitClock();
+    EXPECT_EQ(form->Number.Caption(), QStringLiteral("11"));
+    EXPECT_EQ(form->Number.ForeColor(), 0u);
+    host.Advance(500);
+    StepWaitClock();
+    EXPECT_EQ(g_nCountdown, 11);
+  }
 }
 
 TEST_F(TableClocksTest, NoClockStepsBeforeTheLogin) {

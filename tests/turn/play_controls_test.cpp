@@ -1,5 +1,6 @@
 #include "turn/play_controls.h"
 
+#include "table_view/hand_sort.h"
 #include "turn_test.h"
 
 using namespace shared;
@@ -11,7 +12,21 @@ constexpr CardCode N(int rank, int suit = kSpades, int id = 0) {
   return MakeCardCode(rank, suit, false, 0, id);
 }
 
-class PlayControlsTest : public testsupport::TurnTest {};
+constexpr CardCode W(int rank, int suit = kHearts, int id = 0) {
+  return MakeCardCode(rank, suit, true, 0, id);
+}
+
+class PlayControlsTest : public testsupport::TurnTest {
+ protected:
+  // The codes of the raised own cards, in slot order.
+  std::vector<CardCode> RaisedCodes() const {
+    std::vector<CardCode> out;
+    const auto& own = g_atSeatHand[0];
+    for (int k = 0; k < own.cardCount; ++k)
+      if (form->cardImage0[own.cards[k].imageIndex].Top() < g_nHandTop) out.push_back(own.cards[k].code);
+    return out;
+  }
+};
 
 }  // namespace
 
@@ -25,6 +40,38 @@ TEST_F(PlayControlsTest, HintsCycleThroughTheSuggestions) {
   }
   EXPECT_EQ(g_nRaisedCount, 0);
   EXPECT_TRUE(Queued().empty());
+}
+
+// The hint takes a natural card of a rank before a wild card of that rank,
+// and a wild card where the hand has no natural card left, in either code
+// order. Raising the slot "number of wild cards used so far" instead would
+// leave the natural five down and raise the nine twice.
+TEST_F(PlayControlsTest, TheHintRaisesTheNaturalCardsAndTheWildCardInEitherOrder) {
+  const CardCode wild = W(5, kSpades, 50), five = N(5, kHearts, 5);
+  const struct {
+    const char* name;
+    int16_t keyMode;
+    std::vector<CardCode> order;  // the hand after the sort
+  } cases[] = {
+      {"wild-first order", 1, {wild, N(9), N(8), N(7), five, N(3)}},
+      {"16-bit order", 0, {N(9), N(8), N(7), wild, five, N(3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hand({N(3), five, N(7), N(8), wild, N(9)});
+    table_view::SortHandAndRedraw(0, g_atSeatHand[0].cardCount, c.keyMode);
+    std::vector<CardCode> order;
+    for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) order.push_back(g_atSeatHand[0].cards[k].code);
+    ASSERT_EQ(order, c.order);
+    // The straight 4..8 to beat: the only answer is 5..9 with the wild card as the six.
+    OpenTurn(ComboStraight, {N(4, kClubs), N(5, kClubs), N(6, kClubs), N(7, kClubs), N(8, kClubs)});
+    g_bHintsBuilt = false;
+    g_nHintCursor = 0;
+    Operation_Click(1);
+    std::vector<CardCode> want = c.order;
+    std::erase(want, N(3));
+    EXPECT_EQ(RaisedCodes(), want);
+  }
 }
 
 TEST_F(PlayControlsTest, AHintWithNothingToBeatTheTablePasses) {

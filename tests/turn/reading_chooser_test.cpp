@@ -1,5 +1,8 @@
 #include "turn/reading_chooser.h"
 
+#include <QImage>
+#include <algorithm>
+
 #include "turn/compose_play.h"
 #include "turn_test.h"
 
@@ -71,6 +74,7 @@ TEST_F(ReadingChooserTest, PagesHoldFourAndThenTheRest) {
       {4, true, {0, 1, 2, 3}, {}, 40},
       {6, true, {0, 1, 2, 3}, {4, 5}, 40},
       {9, true, {0, 1, 2, 3}, {4, 5, 6, 7, 8}, 11.2},
+      {10, true, {0, 1, 2, 3}, {4, 5, 6, 7, 8}, 11.2},  // the tenth is not offered
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.readings);
@@ -83,6 +87,9 @@ TEST_F(ReadingChooserTest, PagesHoldFourAndThenTheRest) {
     EXPECT_NEAR(frmSelect->lbSelect[4].Top(), c.secondTop, 1e-9);
     frmSelect->imgnext_Click();
     EXPECT_EQ(ShownLabels(), c.second);
+    // A full second page lies on the rows of labels 0 to 3 below its first row.
+    for (int k = 5; k < c.readings && k < kChooserLabels; ++k)
+      EXPECT_NEAR(frmSelect->lbSelect[k].Top(), c.secondTop + (k - 4) * 28.8, 1e-9) << k;
     EXPECT_EQ(frmSelect->lbNext.Caption(), QStringLiteral("上一页"));
     EXPECT_EQ(frmSelect->imgnext.PictureResource(), 894);
     frmSelect->imgnext_MouseMove();
@@ -107,6 +114,34 @@ TEST_F(ReadingChooserTest, TheReducedScaleMovesTheFirstLabelAndThePictures) {
   EXPECT_NEAR(frmSelect->imgnext.Top(), 121.09, 0.01);
   EXPECT_NEAR(frmSelect->imgCancel.Left(), 117.19, 0.01);
   EXPECT_EQ(frmSelect->size(), QSize(216, 155));
+}
+
+TEST_F(ReadingChooserTest, NoLabelCoversThePageOrCancelPictures) {
+  for (float scale : {1.0f, 0.78125f}) {
+    Prepare(scale);
+    for (int count = 2; count <= 10; ++count) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << count << " readings");
+      OpenWith(count);
+      const double pictures = std::min(frmSelect->imgnext.Top(), frmSelect->imgCancel.Top());
+      for (int page = 0; page < 2; ++page) {
+        for (int k : ShownLabels()) {
+          const auto& l = frmSelect->lbSelect[k];
+          EXPECT_LE(l.Top() + l.Height(), pictures) << "label " << k;
+          EXPECT_GE(l.Top(), 0) << "label " << k;
+        }
+        if (count > 3) frmSelect->imgnext_Click();
+      }
+    }
+  }
+}
+
+TEST_F(ReadingChooserTest, TheLabelsHaveASingleLineBorder) {
+  OpenWith(9);
+  for (int k = 0; k < kChooserLabels; ++k) EXPECT_EQ(frmSelect->lbSelect[k].BorderStyle(), 1) << k;
+  const QImage have = frmSelect->lbSelect[0].grab().toImage();
+  EXPECT_EQ(have.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(have.pixel(have.width() - 1, have.height() - 1), qRgb(0, 0, 0));
+  EXPECT_EQ(have.pixel(1, have.height() / 2), qRgb(0x80, 0x80, 0x80));
 }
 
 TEST_F(ReadingChooserTest, CancelClosesAndLeavesTheTurnAsItWas) {
@@ -183,4 +218,38 @@ TEST_F(ReadingChooserTest, ALeadTakesThePlayAndHintButtonsBackLeft) {
   frmSelect->lbSelect_Click(0);
   EXPECT_DOUBLE_EQ(form->Operation[0].Left(), play - 0.5 * w);
   EXPECT_DOUBLE_EQ(form->Operation[1].Left(), hint - 0.8 * w);
+}
+
+// Card by card: each card comes to the front and then its frame, so the
+// next card covers the frame as it covers the card under it.
+TEST_F(ReadingChooserTest, EachWildCardsFrameLiesBetweenItsCardAndTheNext) {
+  Hand({N(9, kSpades, 9), N(8, kSpades, 8), N(6, kSpades, 6), W(5, kClubs, 55), W(4, kHearts, 44), N(3)});
+  OpenTurn();
+  Raise({0, 1, 2, 3, 4});
+  PlaySelectedCards();
+  ASSERT_TRUE(frmSelect);
+  const int label = LabelOf(QStringLiteral("678910"));
+  ASSERT_GE(label, 0);
+  frmSelect->lbSelect_Click(static_cast<int16_t>(label));
+  ASSERT_EQ(g_anTableCards.Count(0), 5);
+  ASSERT_EQ(g_anWildFrames[0][5], 2);
+
+  // Back to front: the stacking of the played cards and the two frames.
+  const QWidget* table = form->cardImage0[0].parentWidget();
+  ASSERT_EQ(form->imgVkkuang[0].parentWidget(), table);
+  std::vector<std::pair<int, QString>> stack;
+  for (int i = 0; i < 5; ++i) {
+    const QWidget* card = &form->cardImage0[g_anTableCards.Entry(0, i)];
+    stack.emplace_back(table->children().indexOf(card), QStringLiteral("card %1").arg(i));
+  }
+  for (int f = 0; f < 2; ++f)
+    stack.emplace_back(table->children().indexOf(&form->imgVkkuang[f]), QStringLiteral("frame %1").arg(f));
+  std::sort(stack.begin(), stack.end());
+  QStringList have;
+  for (const auto& [at, name] : stack) have << name;
+  // 6, 8 and 9 take positions 0, 2 and 3; the wild cards 7 and 10.
+  EXPECT_EQ(have.join(QStringLiteral(" < ")).toStdString(),
+            "card 0 < card 1 < frame 0 < card 2 < card 3 < card 4 < frame 1");
+  EXPECT_EQ(form->imgVkkuang[0].Left(), form->cardImage0[g_anTableCards.Entry(0, 1)].Left());
+  EXPECT_EQ(form->imgVkkuang[1].Left(), form->cardImage0[g_anTableCards.Entry(0, 4)].Left());
 }
