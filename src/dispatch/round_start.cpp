@@ -141,7 +141,9 @@ void LackOfGold(const MessageFrame& frame) {
     if (r == 0) OwnSeatLacksGold(frame);
   }
   if (g_bSpectator) {
-    platform::CurrentHost().MsgBox(QStringLiteral("有用户退出，旁观结束！"), platform::vbOKOnly, QString());
+    // A box without a title of its own shows the program's, as the quit's does.
+    platform::CurrentHost().MsgBox(QStringLiteral("有用户退出，旁观结束！"), platform::vbOKOnly,
+                                   table_window::ProgramTitle());
     platform::EndProgram(platform::ExitStatus::Left);
   }
 }

@@ -247,6 +247,16 @@ TEST_F(SeatMessagesTest, AnotherSeatLackingGoldIsOnlyReported) {
   g_dispatchHooks = {};
 }
 
+TEST_F(SeatMessagesTest, ASeatLackingGoldEndsASpectatorsWatchWithTheProgramsTitle) {
+  SeatFour();
+  g_bSpectator = true;
+  EXPECT_THROW(DispatchMessage(BuildRoundStart({.status = 3, .seatBits = 4})), platform::ProgramEnded);
+  ASSERT_EQ(host.messageBoxes.size(), 1u);
+  EXPECT_EQ(host.messageBoxes[0].prompt, QStringLiteral("有用户退出，旁观结束！"));
+  EXPECT_EQ(host.messageBoxes[0].title, QStringLiteral("鹤汀纸牌社"));
+  EXPECT_EQ(host.endStatus, platform::ExitStatus::Left);
+}
+
 TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldLeavesTheTable) {
   SeatFour();
   std::vector<std::string> calls;
