@@ -25,6 +25,12 @@ const QString kReconnectGaveUp = QStringLiteral("重连失败，请检查您的�
 
 bool SocketConnected() { return MainForm->Winsock1->State() == platform::Winsock::sckConnected; }
 
+// Whether the attempt reached the server. Through the proxy the socket is up
+// as soon as the proxy takes it, while its CONNECT to the server may still
+// fail or never be answered: only a successful CONNECT (which switches to
+// game data) counts. Directly, game data is on from the attempt's start.
+bool Reconnected() { return SocketConnected() && g_bGameDataMode; }
+
 // The receive ring keeps only whole frames: the bytes of a frame cut off by
 // the loss would misalign every frame after them.
 void DropPartialFrame() {
@@ -33,10 +39,14 @@ void DropPartialFrame() {
 }
 
 // No attempt is left waiting: a pending connect and a queued login would
-// otherwise tear down or log into a later table.
+// otherwise tear down or log into a later table. Through the proxy the
+// session flag is up while a handshake runs; cleared, the pump's watch takes
+// the close for no new loss (else a fresh driver would start over).
 void CancelAttempt() {
   g_vLoginQueued = false;
   CancelProxyHandshake();
+  g_vSessionUp = false;
+  g_vWatchTicks = 0;
   MainForm->Winsock1->Close();
 }
 
@@ -73,7 +83,7 @@ void TimerReconnect_Timer() {
 }
 
 void TimerCount_Timer() {
-  if (SocketConnected()) return StopReconnectDriver();
+  if (Reconnected()) return StopReconnectDriver();
   if (g_nReconnectTries < kMaxReconnectTries) {
     ++g_nReconnectTries;
     qCInfo(lcStartup, "reconnect attempt %d", g_nReconnectTries);

@@ -1,7 +1,10 @@
 #pragma once
 // The reconnect driver frmReconnect: after a lost connection, a reconnect
 // attempt every 3 seconds, at most 21, then the notice that it gave up. It
-// has no visible part: a window that is never shown, holding its timers.
+// ends once an attempt reached the server: through the proxy, once the
+// proxy's CONNECT succeeded; a handshake that fails meanwhile is one failed
+// attempt. It has no visible part: a window that is never shown, holding its
+// timers.
 #include <QWidget>
 
 #include "platform/timer.h"

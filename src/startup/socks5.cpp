@@ -143,14 +143,17 @@ QString FailureText(uint8_t step) {
 // The failure road: final for this attempt before anything else (bytes or a
 // close arriving during the message box find no handshake), then the box,
 // then the socket closed unless a newer attempt owns it by then. No box
-// while the reconnect driver runs: its next attempt follows anyway.
+// while the reconnect driver runs: the failure is one of its attempts, and
+// its give-up notice speaks for them all.
 void FailProxy(const QString& text) {
   const uint32_t attempt = ++g_proxyAttempt;
   g_byProxyStep = kStepIdle;
   g_bLoginSent = false;
   qCInfo(lcStartup, "SOCKS5 handshake failed: %s", qUtf8Printable(text));
-  if (!ReconnectDriverRunning())
+  if (!ReconnectDriverRunning()) {
+    qCInfo(lcStartup, "SOCKS5 failure shown in a message box");
     platform::CurrentHost().MsgBox(text, platform::vbOKOnly, table_window::ProgramTitle());
+  }
   if (attempt == g_proxyAttempt) Socket().Close();
 }
 

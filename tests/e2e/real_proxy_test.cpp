@@ -1,13 +1,15 @@
 // The client as a process through a real SOCKS5 server (microsocks) to the
 // fake game server: the login through it with and without authentication and
 // again on the lobby's connect order, a wrong password refused, a proxy that
-// is not there, and the reconnect through it after the connection is lost
-// mid-hand. The client's log tells which notice the player was shown, and
-// never holds the proxy account.
+// is not there, the reconnect through it after the connection is lost
+// mid-hand, and the reconnect giving up when the server is gone for good.
+// The client's log tells which notice the player was shown, and never holds
+// the proxy account.
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 #include <array>
 
@@ -42,6 +44,8 @@ QProcessEnvironment FullLog() {
 QString FailureLine(const char* notice) {
   return QStringLiteral("SOCKS5 handshake failed: ") + QString::fromUtf8(notice);
 }
+// Logged when a handshake's failure is put before the player in a message box.
+const QString kFailureBoxLine = QStringLiteral("SOCKS5 failure shown in a message box");
 
 // The lobby's command line for a connection through the proxy on a port.
 QString ProxyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& password) {
@@ -144,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Accounts, RealProxyLogin,
 TEST_F(RealProxyEndToEnd, AWrongPasswordIsRefusedWithTheAuthenticationNotice) {
   StartProxy(kUser, kPassword);
   StartClient(QStringLiteral("wrong-password"));
-  ASSERT_TRUE(SpinUntil([&] { return Logged(FailureLine("代理服务器用户验证失败！")); }));
+  ASSERT_TRUE(SpinUntil([&] { return Logged(kFailureBoxLine); }));
+  EXPECT_TRUE(Logged(FailureLine("代理服务器用户验证失败！")));
   // The failure is final: no CONNECT, no login; the client stays idle behind
   // its notice until the lobby acts.
   EXPECT_EQ(server.connections, 0);
@@ -229,3 +234,72 @@ TEST(RealProxyAbsent, AProxyThatIsNotThereGivesTheRequestNotice) {
   EXPECT_FALSE(lobby.Received(LobbyTableConnected));
   EXPECT_TRUE(client.Running());
 }
+
+namespace {
+
+// The driver makes an attempt every 3 s, 21 in all, and gives up at the next
+// tick: about 66 s after the loss (the client's own timers, in real time).
+constexpr int kGiveUpLimitMs = 100000;
+
+// A port on which connections never complete, made without root: a listener
+// with a backlog of 0 whose one queued connection is never accepted. With
+// its accept queue full, Linux drops every further SYN, so the proxy's
+// connect() to the port hangs and its CONNECT reply never comes.
+class UnansweredPort {
+ public:
+  bool Listen(quint16 port) {
+    m_server.setListenBacklogSize(0);
+    if (!m_server.listen(QHostAddress::LocalHost, port)) return false;
+    m_server.pauseAccepting();
+    m_filler.connectToHost(QHostAddress::LocalHost, port);
+    return SpinUntil([&] { return m_filler.state() == QAbstractSocket::ConnectedState; });
+  }
+
+ private:
+  QTcpServer m_server;
+  QTcpSocket m_filler;
+};
+
+// How the game server is gone when the client tries to get back through the proxy.
+struct Gone {
+  const char* name;
+  bool unanswered;          // its port accepts no connection, else it refuses them
+  int connectFailuresSeen;  // refused, each CONNECT fails; unanswered, the next attempt abandons it
+};
+
+class RealProxyServerGone : public RealProxyEndToEnd, public ::testing::WithParamInterface<Gone> {};
+
+void PrintTo(const Gone& gone, std::ostream* os) { *os << gone.name; }
+
+}  // namespace
+
+// Each attempt reaches the proxy, whose CONNECT to the server fails or never
+// answers: a failed attempt, without the proxy's failure box; after 21 of
+// them the player gets the give-up notice.
+TEST_P(RealProxyServerGone, TheReconnectGivesUpAfterItsAttemptsWithoutTheProxysNotice) {
+  StartProxy(kUser, kPassword);
+  StartClient(kPassword);
+  ASSERT_TRUE(SpinUntil([&] { return Count(LobbyTableConnected) >= 2; }));
+  const quint16 port = server.Port();
+  server.Close();
+  UnansweredPort unanswered;
+  if (GetParam().unanswered) {
+    ASSERT_TRUE(unanswered.Listen(port));
+  }
+
+  ASSERT_TRUE(SpinUntil([&] { return Logged(QStringLiteral("reconnect gave up")); }, kGiveUpLimitMs));
+  const QString log = client.Output();
+  EXPECT_EQ(log.count(QStringLiteral("reconnect attempt 1\n")), 1);  // one driver throughout
+  EXPECT_TRUE(log.contains(QStringLiteral("reconnect attempt 21\n")));
+  EXPECT_FALSE(log.contains(QStringLiteral("reconnect attempt 22")));
+  EXPECT_EQ(log.count(QStringLiteral("SOCKS5 CONNECT succeeded")), 1);  // the login's only
+  EXPECT_EQ(log.count(FailureLine("通过代理连接主站失败！")), GetParam().connectFailuresSeen);
+  EXPECT_FALSE(log.contains(kFailureBoxLine));
+  EXPECT_EQ(server.connections, 1);
+  EXPECT_TRUE(client.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealProxyServerGone,
+                         ::testing::Values(Gone{"PortRefuses", false, 21},
+                                           Gone{"PortNoLongerAnswers", true, 0}),
+                         [](const ::testing::TestParamInfo<Gone>& info) { return info.param.name; });

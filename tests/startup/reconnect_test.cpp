@@ -8,6 +8,7 @@
 #include "startup/login_frame.h"
 #include "startup/pump.h"
 #include "startup/receive_ring.h"
+#include "startup/socks5.h"
 #include "support/frame_builder.h"
 
 using namespace startup;
@@ -191,4 +192,57 @@ TEST_F(ReconnectTest, ThroughTheProxyEachAttemptRunsTheHandshakeWithoutMessageBo
   EXPECT_EQ(sent.MsgNo(), MsgReconnect);
   TimerCount_Timer();
   EXPECT_FALSE(ReconnectDriverRunning());
+}
+
+// Through the proxy the socket is up as soon as the proxy takes it; only the
+// proxy's CONNECT to the server makes an attempt good. With the server gone
+// that CONNECT is refused or never answered; either way it is one failed
+// attempt, and the player sees the give-up notice, not the proxy's failure box.
+TEST_F(ReconnectTest, ThroughTheProxyAFailedConnectIsOneFailedAttemptUntilTheGiveUp) {
+  struct Case {
+    const char* name;
+    QByteArray reply;  // the CONNECT reply, if one comes before the next attempt
+  } cases[] = {
+      {"refused", QByteArray("\x05\x05\x00\x01\x00\x00\x00\x00\x00\x00", 10)},
+      {"not answered", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    g_nConnectMode = 5;
+    g_tProxyEndpoint = {QStringLiteral("127.0.0.1"), 1080};
+    g_tServerEndpoint = {QStringLiteral("127.0.0.1"), 4000};
+    g_bHandInProgress = true;
+    LoseConnection();
+    TimerReconnect_Timer();
+    for (int attempt = 1; attempt <= kMaxReconnectTries; ++attempt) {
+      host.After(5, [this] { socket->CompleteConnect(); });
+      TimerCount_Timer();
+      ASSERT_EQ(socket->connectCount, attempt);
+      ASSERT_TRUE(ReconnectDriverRunning());
+      EXPECT_EQ(socket->port, 1080);
+      socket->Deliver(QByteArray("\x05\x00", 2));  // no authentication: the CONNECT goes out
+      ASSERT_EQ(socket->writes.back().size(), 10);
+      if (!c.reply.isEmpty()) socket->Deliver(c.reply);
+      TimerBong_Timer();  // the pump's watch runs between the attempts
+    }
+    EXPECT_EQ(g_nReconnectTries, kMaxReconnectTries);
+    EXPECT_FALSE(services::frmOtherExit->isVisible());
+    TimerCount_Timer();
+    EXPECT_EQ(socket->connectCount, kMaxReconnectTries);
+    EXPECT_FALSE(ReconnectDriverRunning());
+    EXPECT_FALSE(g_bHandInProgress);
+    EXPECT_TRUE(services::frmOtherExit->isVisible());
+    EXPECT_EQ(services::frmOtherExit->Label1.Caption(), QStringLiteral("重连失败，请检查您的网络！"));
+    EXPECT_EQ(socket->state, platform::Winsock::sckClosed);
+    // The give-up closed the proxy's connection itself: the pump's watch
+    // takes that for no new loss, and the last handshake's reply limit
+    // finds nothing to fail.
+    TimerBong_Timer();
+    EXPECT_FALSE(ReconnectDriverRunning());
+    host.Advance(kProxyReplyLimitMs);
+    CheckProxyReplyLimit();
+    EXPECT_TRUE(host.messageBoxes.empty());
+  }
 }

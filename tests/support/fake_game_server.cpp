@@ -38,6 +38,11 @@ void FakeGameServer::Drop() {
   if (m_client) m_client->disconnectFromHost();
 }
 
+void FakeGameServer::Close() {
+  m_server.close();
+  if (m_client) m_client->abort();
+}
+
 bool FakeGameServer::HasClient() const {
   return m_client && m_client->state() == QAbstractSocket::ConnectedState;
 }

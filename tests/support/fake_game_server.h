@@ -23,6 +23,9 @@ class FakeGameServer {
   void Send(const shared::MessageFrame& frame);
   void SendBytes(const QByteArray& bytes);
   void Drop();
+  // The server goes away: it stops listening and drops its client, so its
+  // port refuses connections from now on.
+  void Close();
   bool HasClient() const;
 
   // The first received frame with this message number, or nullptr.
