@@ -30,6 +30,7 @@ enum AnNiuButton { kChatHistory = 1, kSettings = 3, kRecord = 5, kHistory = 6, k
 class WindowsInFront : public TableOnScreenTest {
  public:
   bool FullScale() const { return g_fScaleX >= 1.0f; }
+  const QWidget* Table() { return form.get(); }
 
   // Settings: its right edge on the table surface's, its bottom 1700 x sx
   // twips above the surface's bottom (3105 x 4710 twips).
@@ -230,6 +231,63 @@ TEST_F(WindowsInFront, TheSettlementShowsTheScoreBoardInFront) {
   }
   ExpectInFrontAt(settlement::Score, {256, 174});
 }
+
+// Dragging by the window's own surface (the score board's background, the
+// table's title strip) moves the window only while the left button is held:
+// a plain click there leaves it where it is, and the next click is a click.
+struct DragSurface {
+  const char* window;
+  const QWidget* (WindowsInFront::*open)();
+  QPoint inside;  // a point of the drag surface [window pixels]
+};
+
+const DragSurface kDragSurfaces[] = {
+    {"score board", &WindowsInFront::OpenScore, {300, 30}},
+    {"history", &WindowsInFront::OpenHistory, {300, 20}},
+    {"table", &WindowsInFront::Table, {400, 8}},
+};
+
+class EachDragSurface : public WindowsInFront, public ::testing::WithParamInterface<DragSurface> {
+ protected:
+  void SetUp() override {
+    WindowsInFront::SetUp();
+    if (!HasFatalFailure() && !IsSkipped() && !FullScale() && GetParam().open == &WindowsInFront::Table)
+      GTEST_SKIP() << "a table that fills the screen has no title strip";
+  }
+};
+
+TEST_P(EachDragSurface, AClickLeavesTheWindowWhereItIs) {
+  const QWidget* window = (this->*GetParam().open)();
+  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  Settle(200);
+  const QPoint at = Report(*window).rect.topLeft();
+  ASSERT_TRUE(ClickAt(at + GetParam().inside));
+  Settle(300);
+  ASSERT_TRUE(MovePointer(at + GetParam().inside + QPoint(150, 60)));
+  Settle(300);
+  EXPECT_EQ(Report(*window).rect.topLeft(), at) << "the window followed the pointer after a click";
+}
+
+TEST_P(EachDragSurface, AHeldButtonDragsTheWindow) {
+  const QWidget* window = (this->*GetParam().open)();
+  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  Settle(200);
+  const QPoint at = Report(*window).rect.topLeft();
+  const QPoint by(-40, 30);
+  ASSERT_TRUE(Drag(at + GetParam().inside, by));
+  EXPECT_TRUE(WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 12; },
+                        kWindowManagerTimeoutMs))
+      << "the window is at (" << Report(*window).rect.x() << ", " << Report(*window).rect.y() << ")";
+}
+
+std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {
+  std::string name;
+  for (const char* c = info.param.window; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), DragNameOf);
 
 }  // namespace
 }  // namespace wmtest
