@@ -160,6 +160,9 @@ const Opening kOpenings[] = {
     {"speech bubble", &WindowsInFront::OpenSpeechBubble, &WindowsInFront::SpeechBubblePlace},
 };
 
+// The window's name in the test's listing.
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.window; }
+
 class EachWindow : public WindowsInFront, public ::testing::WithParamInterface<Opening> {};
 
 TEST_P(EachWindow, OpensInFrontOfTheTableAtItsPlace) {
@@ -247,6 +250,8 @@ const DragSurface kDragSurfaces[] = {
     {"table", &WindowsInFront::Table, {400, 8}},
 };
 
+void PrintTo(const DragSurface& d, std::ostream* os) { *os << d.window; }
+
 class EachDragSurface : public WindowsInFront, public ::testing::WithParamInterface<DragSurface> {
  protected:
   void SetUp() override {
@@ -273,11 +278,22 @@ TEST_P(EachDragSurface, AHeldButtonDragsTheWindow) {
   ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
   Settle(200);
   const QPoint at = Report(*window).rect.topLeft();
-  const QPoint by(-40, 30);
-  ASSERT_TRUE(Drag(at + GetParam().inside, by));
-  EXPECT_TRUE(WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 12; },
-                        kWindowManagerTimeoutMs))
-      << "the window is at (" << Report(*window).rect.x() << ", " << Report(*window).rect.y() << ")";
+  const QPoint from = at + GetParam().inside, by(-40, 30);
+  ASSERT_TRUE(PressAt(from));
+  // The window manager takes the pointer at the first move with the button
+  // held; the window follows the moves after that.
+  bool following = false;
+  for (int k = 1; k <= 20 && !following; ++k) {
+    ASSERT_TRUE(MovePointer(from + QPoint(k % 2 ? -2 : 2, k % 2 ? 2 : -2)));
+    following = WaitUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
+  }
+  ASSERT_TRUE(MovePointer(from + by));
+  const bool there =
+      WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
+                kWindowManagerTimeoutMs);
+  ASSERT_TRUE(Release());
+  EXPECT_TRUE(following && there) << "the window is at (" << Report(*window).rect.x() << ", "
+                                  << Report(*window).rect.y() << ")";
 }
 
 std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {

@@ -139,15 +139,10 @@ bool ClickAt(QPoint p) {
 
 bool MovePointer(QPoint p) { return XDoTool(MoveTo(p)); }
 
-bool Drag(QPoint from, QPoint by) {
-  if (!XDoTool(MoveTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
-  constexpr int kSteps = 8;
-  for (int k = 1; k <= kSteps; ++k) {
-    Settle(60);  // the window manager takes the pointer in between
-    if (!XDoTool(MoveTo(from + by * k / kSteps))) return false;
-  }
-  Settle(200);
-  return XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")});
+bool PressAt(QPoint p) {
+  return XDoTool(MoveTo(p) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
 }
+
+bool Release() { return XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
 
 }  // namespace wmtest

@@ -41,8 +41,8 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 bool ClickAt(QPoint screenPoint);
 // Moves the pointer to a point of the screen, no button held.
 bool MovePointer(QPoint screenPoint);
-// Presses the left button at from, moves the pointer by `by` in small steps
-// and releases it there.
-bool Drag(QPoint from, QPoint by);
+// Presses the left button at a point of the screen; releases it where the pointer is.
+bool PressAt(QPoint screenPoint);
+bool Release();
 
 }  // namespace wmtest
