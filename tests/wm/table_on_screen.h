@@ -33,7 +33,7 @@ class TableOnScreenTest : public testsupport::WindowsTest {
   void TearDown() override;
   void CreateWindows() override;
 
-  // A screen position of the Parts, in twips, as the whole pixel it falls on.
+  // A screen position in twips as the whole pixel it falls on.
   static QPoint Pixels(double leftTwips, double topTwips);
   // The table window's geometry and its table surface in screen twips.
   double TableLeft() const;
