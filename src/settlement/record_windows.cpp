@@ -1,9 +1,9 @@
 #include "settlement/record_windows.h"
 
 #include <QMouseEvent>
-#include <QWindow>
 
 #include "platform/guard.h"
+#include "platform/window_drag.h"
 #include "settlement/hand_record.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -77,9 +77,7 @@ void CloseImages(QWidget* window, platform::ControlArray<platform::Image>& image
 RecordWindow::RecordWindow(const QString& text, const QString& design, int width, int height) {
   Borderless(this, text, width, height);
   Background(this, design);
-  StartDrag = [this] {
-    if (QWindow* w = windowHandle()) w->startSystemMove();
-  };
+  StartDrag = [this] { platform::StartWindowDrag(*this); };
 }
 
 void RecordWindow::Form_MouseDown(int button) {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/guard.h"
@@ -89,7 +90,7 @@ MainFormWindow::MainFormWindow()
   ApplyDesign();
   StackInDesignOrder();
   ConnectOwnHandlers();
-  qApp->installEventFilter(this);  // key preview
+  qApp->installEventFilter(this);  // key preview, and the windows the table owns
 }
 
 MainFormWindow::~MainFormWindow() {
@@ -179,7 +180,25 @@ void MainFormWindow::keyPressEvent(QKeyEvent* event) {
   });
 }
 
+// Every other window of the process opens over the table window: its owner
+// (transient parent) is the table. A window manager keeps an owned window in
+// front of its owner and out of focus-stealing prevention, and, where the
+// borderless table fills the screen, stacks the table as a full-screen
+// window above every window that is not its own, topmost ones included.
+// Set when the window is about to be mapped, before the window manager
+// first sees it.
+void MainFormWindow::OwnWindow(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget == this || !widget->isWindow()) return;
+  const Qt::WindowType type = widget->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return;  // Qt places these itself
+  QWindow* window = widget->windowHandle();
+  QWindow* table = windowHandle();
+  if (window && table && window != table && !window->transientParent()) window->setTransientParent(table);
+}
+
 bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) OwnWindow(watched);
   // Key preview: a key for a control of this window reaches the window's
   // KeyDown first, once (at the focus widget, before it propagates).
   if (event->type() != QEvent::KeyPress || !m_keyPreview || !KeyDown || watched == this) return false;

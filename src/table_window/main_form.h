@@ -213,6 +213,7 @@ class MainFormWindow : public QWidget {
   void ApplyGeometry();
   void ApplyQtWindowState();
   bool WindowJustRemade() const;
+  void OwnWindow(QObject* watched);
 
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   int m_windowState = vbMinimized;

@@ -1,8 +1,8 @@
 #include "table_window/window_chrome.h"
 
 #include <QPainter>
-#include <QWindow>
 
+#include "platform/window_drag.h"
 #include "shared/window_state.h"
 #include "table_window/main_form.h"
 
@@ -155,7 +155,7 @@ void LbMove_MouseDown(int button, int, double, double) {
   if (f.neighbours.HideHuifu) f.neighbours.HideHuifu();
   f.LbMove.setCursor(Qt::SizeAllCursor);
   // The window system moves the window with the pointer until the button is released.
-  if (QWindow* window = f.windowHandle()) window->startSystemMove();
+  platform::StartWindowDrag(f);
 }
 
 }  // namespace table_window
