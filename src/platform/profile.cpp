@@ -222,7 +222,8 @@ struct Batch {
   fs::path path;
   FileRead read = FileRead::Missing;
   mode_t mode = 0;
-  off_t size = 0;  // the file's size in bytes when read
+  off_t size = 0;         // the file's size in bytes when read
+  bool mayWrite = false;  // MayWrite when read: every write of the batch gets the same answer
   FileText file;
   bool changed = false;
   std::vector<ProfileEdit> pending;
@@ -294,7 +295,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   if (fileName.empty()) return false;
   if (Batch* batch = BatchFor(fileName)) {
     if (batch->read == FileRead::Failed) return false;  // never replace what could not be read
-    if (batch->read == FileRead::Read && !MayWrite(fileName, batch->mode)) return false;
+    if (batch->read == FileRead::Read && !batch->mayWrite) return false;
     ProfileEdit edit = EditOf(section, key, value, batch->file.encoding);
     // Made later; answered now, as EditProfileText will answer.
     if (!ProfileNamesWritable(edit.section, View(edit.key), batch->file.encoding)) return false;
@@ -319,6 +320,7 @@ ProfileWriteBatch::ProfileWriteBatch(std::filesystem::path fileName) {
   std::string bytes = std::move(g_spareBatchBuffer);
   batch.read = ReadWholeFile(batch.path, bytes, batch.mode);
   batch.size = static_cast<off_t>(bytes.size());
+  batch.mayWrite = batch.read == FileRead::Read && MayWrite(batch.path, batch.mode);
   batch.file = TextOfFile(std::move(bytes));
   g_batch = std::move(batch);
   m_open = true;
