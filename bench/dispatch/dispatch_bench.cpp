@@ -13,6 +13,7 @@
 // happens between iterations, outside the timing, as the event loop paints
 // between pump ticks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -312,7 +313,12 @@ void BeforeResults(int earlierHands) {
   if (earlierHands < 0) return;
   const QString path = settlement::HandRecordPath();
   QFile::remove(path);
-  if (earlierHands > 0) QFile::copy(path + QStringLiteral(".earlier"), path);
+  if (earlierHands <= 0) return;
+  QFile::copy(path + QStringLiteral(".earlier"), path);
+  // On the disk, as the hands saved before left it: the timed save flushes
+  // only its own bytes.
+  QFile record(path);
+  if (record.open(QIODevice::ReadOnly)) ::fsync(record.handle());
 }
 
 // A hand record with the sections of hands 1..count, as a long stay at one
@@ -342,10 +348,10 @@ void BM_ResultFrame(benchmark::State& state) {
 
 // The fourth result frame: the display of the hand, with its pauses on the
 // test clock, the score board, the history and the hand record. The record
-// is written key by key, each key a whole rewrite of the file made durable,
-// so its cost grows with the file and with the disk's flush time: the
-// program folder lies on the disk of the build, never on a memory file
-// system. earlierHands as for BeforeResults.
+// reaches the file in one write made durable, so its cost follows the
+// disk's flush time: the program folder lies on the disk of the build, never
+// on a memory file system. With earlier hands in the record, it must not grow
+// with their number. earlierHands as for BeforeResults.
 void BM_LastResultFrame(benchmark::State& state, int earlierHands) {
   const std::array<MessageFrame, 4> frames = ResultFrames();
   if (earlierHands > 0) {
@@ -414,6 +420,8 @@ BENCHMARK(BM_ResultFrame)->Apply(Frames);
 BENCHMARK_CAPTURE(BM_LastResultFrame, no_hand_record, -1)->Apply(Frames);
 BENCHMARK_CAPTURE(BM_LastResultFrame, first_hand_in_the_record, 0)->Apply(FramesWritingTheRecord);
 BENCHMARK_CAPTURE(BM_LastResultFrame, twenty_hands_in_the_record, 20)->Apply(FramesWritingTheRecord);
+BENCHMARK_CAPTURE(BM_LastResultFrame, seventy_hands_in_the_record, 70)->Apply(FramesWritingTheRecord);
+BENCHMARK_CAPTURE(BM_LastResultFrame, two_hundred_hands_in_the_record, 200)->Apply(FramesWritingTheRecord);
 BENCHMARK(BM_UserInfoFillsTheTable)->Apply(Frames);
 
 }  // namespace

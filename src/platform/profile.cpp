@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/profile_text.h"
 #include "platform/profile_utf16.h"
@@ -33,6 +34,7 @@ FileRead ReadWholeFile(const fs::path& path, std::string& bytes, mode_t& mode) {
   }
   mode = st.st_mode & 07777;
   bytes.clear();
+  bytes.reserve(static_cast<size_t>(st.st_size));  // one buffer, unless the file grows meanwhile
   char chunk[16384];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -160,29 +162,12 @@ std::optional<std::string> FindValue(const FileText& file, std::string_view sect
   return file.encoding == ProfileEncoding::Gbk ? std::string(*value) : shared::Utf8ToGbk(*value);
 }
 
-// The file of the open write batch, as read when the batch began and edited since.
-struct Batch {
-  fs::path path;
-  FileRead read = FileRead::Missing;
-  mode_t mode = 0;
-  FileText file;
-  bool changed = false;
-};
-std::optional<Batch> g_batch;
-
-Batch* BatchFor(const fs::path& fileName) {
-  return g_batch && g_batch->path == fileName ? &*g_batch : nullptr;
-}
-
 // The edit of one write on the file's text; false when the write must fail.
-bool EditText(FileRead read, FileText& file, bool& changed, std::string_view section,
-              std::optional<std::string_view> key, std::optional<std::string_view> value) {
-  const ProfileEncoding encoding = file.encoding;
+bool EditText(FileRead read, FileText& file, bool& changed, const ProfileEdit& edit) {
   const std::optional<std::string> edited =
-      EditProfileText(file.text, InFileEncoding(section, encoding), View(InFileEncoding(key, encoding)),
-                      View(InFileEncoding(value, encoding)), encoding);
+      EditProfileText(file.text, edit.section, View(edit.key), View(edit.value), file.encoding);
   if (!edited) return false;
-  const bool deleting = !key || !value;
+  const bool deleting = !edit.key || !edit.value;
   if (read == FileRead::Missing && deleting && !changed)
     return true;  // nothing to delete; no file is created
   if (*edited == file.text) return true;
@@ -191,9 +176,91 @@ bool EditText(FileRead read, FileText& file, bool& changed, std::string_view sec
   return true;
 }
 
+// A write from the caller (GBK) in the encoding of the file's text.
+ProfileEdit EditOf(std::string_view section, std::optional<std::string_view> key,
+                   std::optional<std::string_view> value, ProfileEncoding encoding) {
+  return {InFileEncoding(section, encoding), InFileEncoding(key, encoding), InFileEncoding(value, encoding)};
+}
+
 bool Replace(const fs::path& path, FileRead read, mode_t mode, const FileText& file) {
   return ReplaceFileContents(path, BytesOfFile(file),
                              read == FileRead::Read ? std::optional<mode_t>(mode) : std::nullopt);
+}
+
+enum class Appended { Done, Failed, FileChanged };
+
+// Adds bytes at the end of the file, which must still be the size it was
+// read at (else nothing is written: FileChanged). The file only ever grows
+// at its end, and only after a complete line (ProfileTextAppendedBy), so
+// whatever a crash or a killed process leaves of the new bytes is a tail
+// behind every earlier section that cannot change how they read: it starts
+// with the new section's header line, a header cut before its "]" opens no
+// section, a cut key line belongs to the new section alone, and zeros that
+// a crash may leave make no line that reads. What the next writes make of
+// such a tail is what they make of it one by one: a file that does not end
+// in a complete line is rewritten whole, ending the torn line first.
+// fdatasync makes the bytes and the new size durable before the batch ends;
+// a failed write or flush is cut off again, so a failure leaves the file as
+// it was.
+Appended AppendToFile(const fs::path& path, std::string_view bytes, off_t expectedSize) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return Appended::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != expectedSize) {
+    ::close(fd);
+    return Appended::FileChanged;
+  }
+  const bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+  if (!ok && ::ftruncate(fd, expectedSize) == 0) ::fdatasync(fd);
+  ::close(fd);
+  return ok ? Appended::Done : Appended::Failed;
+}
+
+// The file of the open write batch, as read when the batch began, and the
+// writes gathered since, not yet made on its text.
+struct Batch {
+  fs::path path;
+  FileRead read = FileRead::Missing;
+  mode_t mode = 0;
+  off_t size = 0;         // the file's size in bytes when read
+  bool mayWrite = false;  // MayWrite when read: every write of the batch gets the same answer
+  FileText file;
+  bool changed = false;
+  std::vector<ProfileEdit> pending;
+};
+std::optional<Batch> g_batch;
+// The buffer the last batch held its file in, emptied: the next batch reads
+// into it. A fresh buffer of the file's size costs a page fault a page,
+// which outweighs reading the file.
+std::string g_spareBatchBuffer;
+
+Batch* BatchFor(const fs::path& fileName) {
+  return g_batch && g_batch->path == fileName ? &*g_batch : nullptr;
+}
+
+// Makes the gathered writes on the batch's text.
+void ApplyPending(Batch& batch) {
+  for (const ProfileEdit& edit : batch.pending) EditText(batch.read, batch.file, batch.changed, edit);
+  batch.pending.clear();
+}
+
+// Writes what the batch gathered: appended to the file when that is all the
+// writes do to it (a new hand's section, say), so the cost does not grow
+// with the file; else the whole file replaced. Writes already made on the
+// text (a read came between) and the odd last byte of a UTF-16 file, which
+// must stay last, need the whole file replaced.
+void Flush(Batch& batch) {
+  if (!batch.pending.empty() && batch.read == FileRead::Read && !batch.changed &&
+      batch.file.oddByte.empty()) {
+    if (const std::optional<std::string> added =
+            ProfileTextAppendedBy(batch.file.text, batch.pending, batch.file.encoding)) {
+      if (added->empty()) return;
+      const std::string bytes = batch.file.encoding == ProfileEncoding::Gbk ? *added : Utf8ToUtf16Le(*added);
+      if (AppendToFile(batch.path, bytes, batch.size) != Appended::FileChanged) return;
+    }
+  }
+  ApplyPending(batch);
+  if (batch.changed) Replace(batch.path, batch.read, batch.mode, batch.file);
 }
 
 std::string_view WithoutTrailingSpaces(std::string_view s) {
@@ -210,7 +277,9 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
   std::string bytes;
   mode_t mode = 0;
   std::optional<std::string> value;
-  if (const Batch* batch = BatchFor(fileName); batch && (batch->read == FileRead::Read || batch->changed))
+  Batch* batch = BatchFor(fileName);
+  if (batch) ApplyPending(*batch);
+  if (batch && (batch->read == FileRead::Read || batch->changed))
     value = FindValue(batch->file, section, key);
   else if (!batch && !fileName.empty() && ReadWholeFile(fileName, bytes, mode) == FileRead::Read)
     value = FindValue(TextOfFile(std::move(bytes)), section, key);
@@ -226,8 +295,12 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   if (fileName.empty()) return false;
   if (Batch* batch = BatchFor(fileName)) {
     if (batch->read == FileRead::Failed) return false;  // never replace what could not be read
-    if (batch->read == FileRead::Read && !MayWrite(fileName, batch->mode)) return false;
-    return EditText(batch->read, batch->file, batch->changed, section, key, value);
+    if (batch->read == FileRead::Read && !batch->mayWrite) return false;
+    ProfileEdit edit = EditOf(section, key, value, batch->file.encoding);
+    // Made later; answered now, as EditProfileText will answer.
+    if (!ProfileNamesWritable(edit.section, View(edit.key), batch->file.encoding)) return false;
+    batch->pending.push_back(std::move(edit));
+    return true;
   }
   std::string old;
   mode_t mode = 0;
@@ -236,7 +309,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   if (read == FileRead::Read && !MayWrite(fileName, mode)) return false;
   FileText file = TextOfFile(std::move(old));  // a missing file is created in GBK
   bool changed = false;
-  if (!EditText(read, file, changed, section, key, value)) return false;
+  if (!EditText(read, file, changed, EditOf(section, key, value, file.encoding))) return false;
   return !changed || Replace(fileName, read, mode, file);
 }
 
@@ -244,8 +317,10 @@ ProfileWriteBatch::ProfileWriteBatch(std::filesystem::path fileName) {
   if (g_batch || fileName.empty()) return;
   Batch batch;
   batch.path = std::move(fileName);
-  std::string bytes;
+  std::string bytes = std::move(g_spareBatchBuffer);
   batch.read = ReadWholeFile(batch.path, bytes, batch.mode);
+  batch.size = static_cast<off_t>(bytes.size());
+  batch.mayWrite = batch.read == FileRead::Read && MayWrite(batch.path, batch.mode);
   batch.file = TextOfFile(std::move(bytes));
   g_batch = std::move(batch);
   m_open = true;
@@ -253,9 +328,11 @@ ProfileWriteBatch::ProfileWriteBatch(std::filesystem::path fileName) {
 
 ProfileWriteBatch::~ProfileWriteBatch() {
   if (!m_open) return;
-  const Batch batch = std::move(*g_batch);
+  Batch batch = std::move(*g_batch);
   g_batch.reset();
-  if (batch.changed) Replace(batch.path, batch.read, batch.mode, batch.file);
+  Flush(batch);
+  g_spareBatchBuffer = std::move(batch.file.text);
+  g_spareBatchBuffer.clear();
 }
 
 }  // namespace platform

@@ -31,11 +31,15 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key, s
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::filesystem::path& fileName);
 
-// While it lives, the writes to one file are gathered in memory and the file is
-// replaced once when it ends: a record of many keys costs one flush to the disk
-// instead of one a key. Reads of the file meanwhile see the gathered writes;
-// each write answers as it would alone. One batch at a time; a second one, or
-// one for another file, gathers nothing.
+// While it lives, the writes to one file are gathered in memory and reach the
+// file in one write when it ends: a record of many keys costs one flush to the
+// disk instead of one a key. When all they do is add at the end of a file that
+// ends with a complete line (the sections they write are new), their bytes are
+// appended, at a cost that does not grow with the file; otherwise the file is
+// replaced as by WritePrivateProfileString. Either way the file holds the same
+// bytes as after the writes made one by one. Reads of the file meanwhile see
+// the gathered writes; each write answers as it would alone. One batch at a
+// time; a second one, or one for another file, gathers nothing.
 class ProfileWriteBatch {
  public:
   explicit ProfileWriteBatch(std::filesystem::path fileName);

@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "shared/gbk.h"
 
@@ -96,10 +97,32 @@ struct SectionSpan {
   size_t end = 0;                          // start of the next header line, or the text's end
 };
 
+// The start of the first line at or after from (a line start) whose first
+// byte that is no blank is "[": only such a line can be a section header.
+// Found by its "[" alone, so that a long file costs little more than a scan
+// for one byte; every byte is looked at a few times at most.
+size_t NextBracketLine(std::string_view text, size_t from) {
+  for (size_t at = from; at < text.size();) {
+    const void* found = std::memchr(text.data() + at, '[', text.size() - at);
+    if (!found) return std::string_view::npos;
+    const size_t bracket = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    // The line starts after the nearest line end before the bracket (at is a
+    // line start); a CR there is never the first half of a CRLF, as its LF
+    // would be nearer.
+    size_t begin = bracket;
+    while (begin > at && text[begin - 1] != '\r' && text[begin - 1] != '\n') --begin;
+    size_t i = begin;
+    while (i < bracket && IsBlank(text[i])) ++i;
+    if (i == bracket) return begin;
+    at = LineAt(text, bracket).next;  // a "[" later in this line is no header either
+  }
+  return std::string_view::npos;
+}
+
 SectionSpan FindSection(std::string_view text, std::string_view name, ProfileEncoding encoding,
                         size_t from = 0) {
   SectionSpan span;
-  for (size_t pos = from; pos < text.size();) {
+  for (size_t pos = NextBracketLine(text, from); pos != std::string_view::npos;) {
     const Line line = LineAt(text, pos);
     const ParsedLine parsed = ParseLine(text, line, encoding);
     if (parsed.kind == LineKind::Section) {
@@ -112,7 +135,7 @@ SectionSpan FindSection(std::string_view text, std::string_view name, ProfileEnc
         span.body = line.next;
       }
     }
-    pos = line.next;
+    pos = NextBracketLine(text, line.next);
   }
   span.end = text.size();
   return span;
@@ -240,15 +263,20 @@ std::optional<std::string_view> FindProfileValue(std::string_view text, std::str
   return std::nullopt;
 }
 
+bool ProfileNamesWritable(std::string_view section, std::optional<std::string_view> key,
+                          ProfileEncoding encoding) {
+  return SectionNameWritable(TrimProfileBlanks(CutAtNul(section)), encoding) &&
+         (!key || KeyNameWritable(TrimProfileBlanks(CutAtNul(*key)), encoding));
+}
+
 std::optional<std::string> EditProfileText(std::string_view text, std::string_view section,
                                            std::optional<std::string_view> key,
                                            std::optional<std::string_view> value, ProfileEncoding encoding) {
+  if (!ProfileNamesWritable(section, key, encoding)) return std::nullopt;
   section = TrimProfileBlanks(CutAtNul(section));
-  if (!SectionNameWritable(section, encoding)) return std::nullopt;
   if (!key) return DeleteSections(text, section, encoding);
 
   const std::string_view keyName = TrimProfileBlanks(CutAtNul(*key));
-  if (!KeyNameWritable(keyName, encoding)) return std::nullopt;
   const SectionSpan span = FindSection(text, section, encoding);
   if (!value)
     return span.header == std::string_view::npos ? std::string(text)
@@ -259,6 +287,32 @@ std::optional<std::string> EditProfileText(std::string_view text, std::string_vi
     if (c == '\r' || c == '\n') c = ' ';
   if (span.header == std::string_view::npos) return AppendSection(text, section, keyName, oneLine);
   return SetKey(text, span, keyName, oneLine, encoding);
+}
+
+std::optional<std::string> ProfileTextAppendedBy(std::string_view text, std::span<const ProfileEdit> edits,
+                                                 ProfileEncoding encoding) {
+  if (!text.empty() && text.back() != '\r' && text.back() != '\n') return std::nullopt;
+  std::string_view checked;  // the last section looked for: the edits of a record share one
+  for (const ProfileEdit& edit : edits) {
+    const std::string_view section = TrimProfileBlanks(CutAtNul(edit.section));
+    if (section == checked) continue;
+    if (FindSection(text, section, encoding).header != std::string_view::npos) return std::nullopt;
+    checked = section;
+  }
+  // The edits see in text only its line end and sections they do not name:
+  // on the first line alone they add at the end what they add to the whole.
+  const std::string_view firstLine = text.substr(0, LineAt(text, 0).next);
+  std::string edited(firstLine);
+  for (const ProfileEdit& edit : edits) {
+    const std::optional<std::string_view> key =
+        edit.key ? std::optional<std::string_view>(*edit.key) : std::nullopt;
+    const std::optional<std::string_view> value =
+        edit.value ? std::optional<std::string_view>(*edit.value) : std::nullopt;
+    std::optional<std::string> next = EditProfileText(edited, edit.section, key, value, encoding);
+    if (!next || !std::string_view(*next).starts_with(firstLine)) return std::nullopt;
+    edited = std::move(*next);
+  }
+  return edited.substr(firstLine.size());
 }
 
 }  // namespace platform

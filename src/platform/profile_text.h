@@ -15,6 +15,7 @@
 // The first section of a name and the first key of a name in it win; later
 // copies are never read.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,25 @@ std::optional<std::string> EditProfileText(std::string_view text, std::string_vi
                                            std::optional<std::string_view> key,
                                            std::optional<std::string_view> value,
                                            ProfileEncoding encoding = ProfileEncoding::Gbk);
+
+// Whether EditProfileText takes these names (see there).
+bool ProfileNamesWritable(std::string_view section, std::optional<std::string_view> key,
+                          ProfileEncoding encoding = ProfileEncoding::Gbk);
+
+// One write as EditProfileText takes it.
+struct ProfileEdit {
+  std::string section;
+  std::optional<std::string> key;
+  std::optional<std::string> value;
+};
+
+// The bytes that the edits, made one after the other with EditProfileText,
+// add at the end of text, when adding there is all they do: text is empty or
+// ends with a line end, and no section an edit names is in text. nullopt
+// otherwise (the edits must then be made on the whole text). The edits cost
+// what they cost on text's first line, however long text is.
+std::optional<std::string> ProfileTextAppendedBy(std::string_view text, std::span<const ProfileEdit> edits,
+                                                 ProfileEncoding encoding = ProfileEncoding::Gbk);
 
 // Whether two section or key names are the same name.
 bool ProfileNamesEqual(std::string_view a, std::string_view b,

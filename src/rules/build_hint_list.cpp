@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/can_beat.h"
-#include "rules/classify_play.h"
+#include "rules/hint_playability.h"
 #include "rules/rank_counts.h"
 #include "rules/reading_writer.h"
-#include "rules/select_hint_cards.h"
 
 namespace rules {
 namespace {
@@ -52,19 +50,12 @@ bool UsesNaturalMainGroupsOnly(int type) {
          type == shared::ComboHardBomb;
 }
 
-struct HintContext {
-  int16_t prevType;
-  int16_t prevCount;
-  std::span<const CardCode> prevCards;
-  std::span<const CardCode> hand;
-  uint8_t roundState;
-};
-
 // One start rank's search state.
 struct Attempt {
   RankCounts& counts;
   ReadingWriter& writer;
   std::array<bool, 19> used{};  // ranks completed by wild cards or already given as a kicker
+  int mainWilds = 0;            // wild cards that completed main groups
 
   int LowestUnused() const {
     for (int rank = shared::kLowestRank; rank <= shared::kHighestRank; ++rank)
@@ -150,38 +141,10 @@ bool AddPairKickers(Attempt& a, int groupSize, int length) {
 bool BuildSuggestionAt(Attempt& a, int type, int length, int groupSize, int kickerSize, int units,
                        int startRank) {
   if (!BuildMainGroups(a, type, startRank, groupSize, units)) return false;
+  a.mainWilds = a.writer.WildUsed();
   if (kickerSize == 1 && !AddSingleKickers(a, groupSize, length)) return false;
   if (kickerSize == 2 && !AddPairKickers(a, groupSize, length)) return false;
   return a.writer.Placed() == length;
-}
-
-// Whether the play button would take the cards the hint raises for the
-// suggestion: they classify, as the play composition orders them, into a
-// reading of the suggestion's type that beats the play on the table.
-bool SuggestionIsPlayable(const HintContext& ctx, const shared::PlayReading& suggestion, int length) {
-  const HandPick pick = SelectHintCards(suggestion, ctx.prevCount, ctx.hand);
-  if (pick.count != length) return false;
-  std::array<int16_t, shared::PlayReading::kCardRows> positions = pick.positions;
-  std::sort(positions.begin(), positions.begin() + pick.count);
-  std::array<CardCode, shared::PlayReading::kCardRows> selection{};
-  int n = 0;
-  for (const bool wild : {false, true})
-    for (int k = 0; k < pick.count; ++k)
-      if (shared::CardIsWild(ctx.hand[positions[k]]) == wild) selection[n++] = ctx.hand[positions[k]];
-
-  ReadingTable readings;
-  const int16_t result = ClassifyPlayInto(readings, ctx.prevType, static_cast<int16_t>(n),
-                                          std::span<const CardCode>(selection).first(n),
-                                          static_cast<int16_t>(ctx.hand.size()), ctx.roundState);
-  if (result == 0) return false;
-  for (int r = 0; r < readings.nCount; ++r) {
-    const shared::PlayReading& reading = readings.anColumns[r];
-    if (reading.ComboType() == suggestion.ComboType() &&
-        CanBeat(CardRows(reading, n), static_cast<int16_t>(n), reading.ComboType(), ctx.prevCards,
-                ctx.prevCount, ctx.prevType))
-      return true;
-  }
-  return false;
 }
 
 // Appends one suggestion per start rank from `startRank` up to
@@ -203,7 +166,10 @@ void SearchBeatingCombos(HintTable& table, const HintContext& ctx, int type, int
     bool complete = BuildSuggestionAt(attempt, type, length, groupSize, kickerSize, units, start);
     if (complete) {
       writer.SetType(type);
-      complete = SuggestionIsPlayable(ctx, column, length);
+      complete = PlayTakesSuggestion(
+          ctx,
+          {column, type, length, groupSize, kickerSize, units, start, writer.WildUsed(), attempt.mainWilds},
+          saved);
     }
     counts = saved;
     if (!complete) continue;

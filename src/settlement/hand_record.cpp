@@ -52,7 +52,8 @@ QString HandRecordPath() { return platform::CurrentHost().ProgramFolder() + QStr
 
 void SaveHandRecord(int16_t handNo) {
   const table_window::classIniFile file = HandRecordFile();
-  // The keys of a hand reach the disk in one replacement of the file.
+  // The keys of a hand reach the disk in one write: a new hand's section is
+  // appended, so saving costs the same however many hands the file holds.
   const platform::ProfileWriteBatch batch(file.FilePath());
   const QString section = Section(handNo);
   ScoreWindow& score = *Score;

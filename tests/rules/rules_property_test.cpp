@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "card_notation.h"
-#include "rules/card_count_rule.h"
 #include "rules/build_hint_list.h"
 #include "rules/can_beat.h"
+#include "rules/card_count_rule.h"
 #include "rules/classify_play.h"
 #include "rules/select_hint_cards.h"
 
@@ -22,7 +23,6 @@ const char* const kWorstHands[] = {
     "3 3 3 3 4 4 4 4 5 5 5 W W WA W2",  // fours, and wilds of several own ranks
     "9 9 9 10 10 J J Q K A 2 2 W W W",  // high ranks and twos
 };
-
 
 std::vector<CardCode> Subset(const std::vector<CardCode>& hand, unsigned mask) {
   std::vector<CardCode> cards;
@@ -117,7 +117,77 @@ std::string CheckHints(int16_t prevType, const std::vector<CardCode>& prev,
   return "";
 }
 
+// The list is what the hint promises: plays of the type to beat at rising
+// start ranks, then soft bombs at rising ranks, then natural bombs at rising
+// ranks below the two; bombs only against a lower type.
+std::string CheckHintOrder(int16_t prevType) {
+  int lastPhase = 0, lastRank = 0;
+  for (int s = 0; s < rules::g_nHintCount; ++s) {
+    const shared::PlayReading& hint = rules::g_anHints[s];
+    const int type = hint.ComboType();
+    const int rank = rules::CardRows(hint, 1)[0];
+    const std::string what = rules_test::DescribeReading(hint, 1);
+    const int phase = type == prevType ? 0 : type == shared::ComboSoftBomb ? 1 : 2;
+    if (phase == 2 && type != shared::ComboHardBomb) return "a suggestion of another type: " + what;
+    if (phase > 0 && type <= prevType) return "a bomb that does not beat: " + what;
+    if (type == shared::ComboHardBomb && rank == shared::kHighestRank) return "a natural bomb of twos";
+    if (phase < lastPhase || (phase == lastPhase && rank <= lastRank)) return "out of order at " + what;
+    lastPhase = phase;
+    lastRank = rank;
+  }
+  return "";
+}
+
+// A hand of up to 27 cards over a few neighbouring ranks, with up to four
+// wild cards of any own rank at any place.
+std::vector<CardCode> RandomHand(std::mt19937& random) {
+  std::vector<CardCode> hand;
+  const int lowest = 3 + static_cast<int>(random() % 10);
+  const int ranks = 2 + static_cast<int>(random() % 12);
+  const int naturals = static_cast<int>(random() % 24);
+  for (int k = 0; k < naturals; ++k) {
+    const int rank = std::min(shared::kHighestRank, lowest + static_cast<int>(random() % ranks));
+    hand.push_back(shared::MakeCardCode(rank, 1 << (k % 4), false, 0, k));
+  }
+  for (int w = static_cast<int>(random() % 5); w > 0; --w) {
+    const auto at = hand.begin() + static_cast<long>(random() % (hand.size() + 1));
+    hand.insert(at,
+                shared::MakeCardCode(3 + static_cast<int>(random() % 13), shared::kHearts, true, 0, 40 + w));
+  }
+  return hand;
+}
+
 }  // namespace
+
+TEST(RulesProperty, OverRandomHandsEverySuggestionIsTakenAndTheListKeepsItsOrder) {
+  std::mt19937 random(2024);
+  int suggestions = 0;
+  for (int round = 0; round < 20000; ++round) {
+    // The play to beat: a reading of part of another hand, as relayed; now
+    // and then with its cards turned, as a careless server might send them.
+    std::vector<CardCode> cards = RandomHand(random);
+    std::shuffle(cards.begin(), cards.end(), random);
+    cards.resize(std::min<size_t>(cards.size(), 1 + random() % 12));
+    cards = Subset(cards, (1u << cards.size()) - 1);
+    rules::ReadingTable table;
+    if (cards.empty() ||
+        rules::ClassifyPlayInto(table, 0, static_cast<int16_t>(cards.size()), cards, 27, 0) == 0)
+      continue;
+    const shared::PlayReading& reading = table.anColumns[random() % table.nCount];
+    std::vector<CardCode> prev = RelayedPlay(reading, cards);
+    if (random() % 8 == 0) std::rotate(prev.begin(), prev.begin() + 1, prev.end());
+    const std::vector<CardCode> own = RandomHand(random);
+
+    const std::string failure = CheckHints(reading.ComboType(), prev, own);
+    const std::string order = failure.empty() ? CheckHintOrder(reading.ComboType()) : failure;
+    if (!order.empty()) {
+      ADD_FAILURE() << "round " << round << " type " << reading.ComboType() << ": " << order;
+      break;
+    }
+    suggestions += rules::g_nHintCount;
+  }
+  EXPECT_GT(suggestions, 20000);  // the hands gave the search work to do
+}
 
 TEST(RulesProperty, EveryReadingOfEverySubsetPlacesExactlyItsCards) {
   for (const char* text : kWorstHands) {
