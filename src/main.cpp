@@ -9,10 +9,6 @@
 #include "table_window/main_form.h"
 
 int main(int argc, char** argv) {
-  // The web panes, made when the first advertisement arrives, share OpenGL
-  // contexts with the rest of the window; the web engine asks for it before
-  // the application exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   // The table window stays when other windows close, and minimised between tables.
   app.setQuitOnLastWindowClosed(false);
