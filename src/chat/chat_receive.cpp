@@ -22,7 +22,6 @@ namespace field = wire::chat;
 
 namespace {
 
-constexpr uint32_t kMaxDialectCode = 9999;
 constexpr int kLineAreaCharacters = 45;
 constexpr int kBubblePeak = 210;
 constexpr int kBubbleFadeIn = 8;

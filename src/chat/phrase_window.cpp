@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <algorithm>
 
 #include "chat/chat_entry.h"
 #include "chat/talk_window.h"
@@ -9,7 +10,6 @@
 #include "services/net_rings.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-#include "shared/vb_number.h"
 #include "table_window/gif_loader.h"
 #include "table_window/ini_file.h"
 #include "table_window/main_form.h"
@@ -31,10 +31,9 @@ void StyleList(platform::ListBox& list, double points) {
 }
 
 // How many phrases a "num" value asks for, within what one byte can number.
-int PhraseCount(const QString& num) {
-  const double v = RoundHalfEven(Val(num.toStdString()));
-  if (v < 0) return 0;
-  return v > kMaxPhrases ? kMaxPhrases : static_cast<int>(v);
+int PhraseCount(const table_window::classIniFile& ini, const QString& section) {
+  return std::clamp<int32_t>(table_window::GetIniWholeNumber(ini, section, QStringLiteral("num")), 0,
+                             kMaxPhrases);
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void ReadPhraseList(const QString& iniPath, int list, platform::ListBox& target)
   table_window::classIniFile ini;
   ini.INIFileName(iniPath);
   const QString section = QStringLiteral("Phrase%1").arg(list);
-  const int count = PhraseCount(ini.GetIniKey(section, QStringLiteral("num")));
+  const int count = PhraseCount(ini, section);
   for (int k = 1; k <= count; ++k) target.AddItem(ini.GetIniKey(section, QString::number(k)));
 }
 

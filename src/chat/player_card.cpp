@@ -1,11 +1,10 @@
 #include "chat/player_card.h"
 
-#include <cmath>
-
 #include "settlement/record_windows.h"
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace chat {
 
@@ -29,12 +28,6 @@ void HideInformation() {
   if (Information && Information->isVisible()) Information->hide();
 }
 
-QString WholeNumberText(double value) {
-  if (std::floor(value) == value && std::fabs(value) < 1e15)
-    return QString::number(static_cast<long long>(value));
-  return QString::number(value, 'g', 15);
-}
-
 void Tou_MouseMove(int seat) {
   if (seat < 0 || seat >= kSeatCount) return;
   settlement::CreateRecordWindows();
@@ -54,8 +47,8 @@ void Tou_MouseMove(int seat) {
   const QString values[] = {who.nickname,
                             who.sex == 0 ? QStringLiteral("女") : QStringLiteral("男"),
                             who.location,
-                            WholeNumberText(who.points),
-                            WholeNumberText(who.credit),
+                            table_window::AmountText(who.points),
+                            table_window::AmountText(who.credit),
                             QString::number(who.logins),
                             QString::number(who.disconnects),
                             QString::number(who.wins),

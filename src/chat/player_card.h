@@ -12,7 +12,4 @@ void HideInformation();
 // the seat is empty.
 void Tou_MouseMove(int seat);
 
-// A whole number without a decimal part; other values as they are.
-QString WholeNumberText(double value);
-
 }  // namespace chat

@@ -18,9 +18,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr int kContinueButtonGif = 6;  // entry of g_asButtonGif
-constexpr int kReadyButton = 2;
-
 // A held item frame leaves with the deal unless its hold is still armed.
 void ReleaseHeld(MessageFrame& held, bool hold) {
   if (held[kMsgNoOffset] == 0 || hold) return;

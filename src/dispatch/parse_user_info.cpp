@@ -50,8 +50,6 @@ QString PairText(const MessageFrame& frame, size_t offset, size_t width) {
   return QString::fromStdString(GbkToUtf8(bytes));
 }
 
-double Amount(const MessageFrame& frame, size_t offset) { return static_cast<double>(frame.U64LE(offset)); }
-
 bool IsFree(int number) { return !g_abVoiceTaken[number]; }
 
 void Take(UserInfo& record, int number) {
@@ -123,13 +121,13 @@ void ParseUserInfo(UserInfo& record, const MessageFrame& frame) {
   if (record.avatarCode.isEmpty()) record.avatarCode = QStringLiteral("m1");
   record.sex = frame[field::kSex];
   record.location = PairText(frame, field::kLocation, field::kLocationWidth);
-  record.points = Amount(frame, field::kPoints);
-  record.credit = Amount(frame, field::kCredit);
-  record.gold = Amount(frame, field::kGold);
-  record.reservedAmount1 = Amount(frame, field::kReservedAmount1);
-  record.reservedAmount2 = Amount(frame, field::kReservedAmounts2to4);
-  record.reservedAmount3 = Amount(frame, field::kReservedAmounts2to4 + field::kAmountWidth);
-  record.reservedAmount4 = Amount(frame, field::kReservedAmounts2to4 + 2 * field::kAmountWidth);
+  record.points = frame.AmountLE(field::kPoints);
+  record.credit = frame.AmountLE(field::kCredit);
+  record.gold = frame.AmountLE(field::kGold);
+  record.reservedAmount1 = frame.AmountLE(field::kReservedAmount1);
+  record.reservedAmount2 = frame.AmountLE(field::kReservedAmounts2to4);
+  record.reservedAmount3 = frame.AmountLE(field::kReservedAmounts2to4 + field::kAmountWidth);
+  record.reservedAmount4 = frame.AmountLE(field::kReservedAmounts2to4 + 2 * field::kAmountWidth);
   record.levelTitle = PairText(frame, field::kLevelTitle, field::kLevelTitleWidth);
   record.logins = frame.U32LE(field::kLogins);
   record.disconnects = frame.U32LE(field::kDisconnects);
@@ -137,7 +135,7 @@ void ParseUserInfo(UserInfo& record, const MessageFrame& frame) {
   record.losses = frame.U32LE(field::kLosses);
   record.nameTag = PairText(frame, field::kTag, field::kTagWidth);
   DrawVoiceNumber(record);
-  record.seatValue = Amount(frame, field::kUserSeatValue);
+  record.seatValue = frame.AmountLE(field::kUserSeatValue);
   record.dialectCode = DialectFolder(frame);
 }
 

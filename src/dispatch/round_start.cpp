@@ -46,10 +46,7 @@ void PrepareShuffleBanner(const MessageFrame& frame) {
   f.WebBrowser2.SetTop(f.ImgShuffle.Top() + f.ImgShuffle.Height());
   f.WebBrowser2.SetHeight(2 * f.ImgShuffle.Height());
   f.WebBrowser2.SetWidth(f.ImgShuffle.Width());
-  if (frame[field::kShuffleShow] == 1) {
-    table_view::StartShuffleBanner();
-    g_bShuffleShown = true;
-  }
+  if (frame[field::kShuffleShow] == 1) table_view::StartShuffleBanner();
 }
 
 void NextHand(const MessageFrame& frame) {
@@ -88,7 +85,6 @@ void ClearSeatRecord(int j) {
   f.Level[j].SetCaption(QString());
   f.Sysmsg[0].Clear();
   g_atSeatHand[j].account.clear();
-  g_asSeatNames[j - 1].clear();  // the names of seats 1..3
   ClearUserRecord(u);
   if (g_nItemDllState > 0) items::ClearUser(static_cast<int16_t>(j));
 }
@@ -127,7 +123,6 @@ void OwnSeatLacksGold(const MessageFrame& frame) {
 void LackOfGold(const MessageFrame& frame) {
   auto& f = *MainForm;
   table_view::HideShuffleBanner();
-  g_bShuffleShown = false;
   f.WebBrowser2.SetVisible(false);
   const uint8_t lacking = frame.SeatBit();
   for (uint8_t b = 1; b <= 8; b = static_cast<uint8_t>(b << 1)) {

@@ -21,7 +21,6 @@ namespace field = wire::user_info;
 
 namespace {
 
-constexpr int kReadyButton = 2;
 constexpr int kFullTable = 4;
 
 void TakeDownShuffleBanner() {
@@ -77,7 +76,7 @@ void ShowSeat(int rel, int avatar) {
   const QString& avatarGif = table_window::g_asAvatarGif[avatar];
   table_window::LoadGifResourceInto(f.Tou[rel], avatarGif);
   f.Nid[rel].SetCaption(QStringLiteral("[") + u.nameTag + QStringLiteral("] ") + u.nickname);
-  f.Cash[rel].SetCaption(QString::number(u.gold, 'f', 0) + QStringLiteral("金币"));
+  f.Cash[rel].SetCaption(table_window::AmountText(u.gold) + QStringLiteral("金币"));
   f.Level[rel].SetCaption(u.levelTitle);
   f.Nid[rel].ZOrder(0);
   f.Cash[rel].ZOrder(0);

@@ -21,7 +21,6 @@ namespace field = wire::user_quit;
 
 namespace {
 
-constexpr int kReadyButton = 2;
 constexpr int16_t kShortReadySeconds = 10, kReadySeconds = 12;
 
 // The account as sent, its first byte one lower when byte 8 says so. The

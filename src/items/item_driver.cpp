@@ -20,8 +20,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr int16_t kBankStateOpen = 0;
-
 void LoadBoxes() {
   auto& boxes = MainForm->ImgProp;
   boxes[0].SetVisible(false);

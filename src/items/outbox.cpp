@@ -4,6 +4,7 @@
 #include "chat/player_card.h"
 #include "items/abi/item_calls.h"
 #include "items/abi/plugin_failure.h"
+#include "items/abi/plugin_ranges.h"
 #include "items/item_label.h"
 #include "services/net_rings.h"
 #include "shared/table_state.h"
@@ -18,12 +19,8 @@ namespace {
 
 enum OutboxKind : int16_t { kMessage = 0, kLabel = 1, kFrame = 2, kPrivateChat = 3, kKey = 4, kCard = 5 };
 constexpr size_t kLabelLayoutValues = 4;
-constexpr int kMaxKeyCode = 255;
-
-// The text's leading number, rounded halves to even.
-double TextNumber() { return RoundHalfEven(Val(g_sItemOutText.toStdString())); }
-
-bool InRange(double v, int low, int high) { return v >= low && v <= high; }
+// The text's leading number, rounded halves to even; 0 when there is none.
+int32_t TextNumber() { return LeadingWholeNumber(g_sItemOutText.toStdString()).value_or(0); }
 
 }  // namespace
 
@@ -45,21 +42,22 @@ void ActOnOutboxItem() {
       services::QueueMessage(g_abyItemOutFrame);
       return;
     case kPrivateChat: {
-      const double v = TextNumber();
-      if (InRange(v, 1, 3)) chat::Tou_Click(static_cast<int>(v));
+      const int32_t v = TextNumber();
+      if (InRange(v, 1, 3)) chat::Tou_Click(v);
       return;
     }
     case kKey: {
-      const double v = TextNumber();
+      const int32_t v = TextNumber();
       // A key code is a virtual-key code; anything else is the plug-in's fault.
-      if (!InRange(v, 0, kMaxKeyCode)) return FailPlugin("GetSendBuff", PluginFailure::OutOfRange, v);
+      if (!InRange(v, 0, ITEMCLIENT_MAX_KEY_CODE))
+        return FailPlugin("GetSendBuff", PluginFailure::OutOfRange, v);
       int16_t key = static_cast<int16_t>(v);
       turn::Pic1_KeyDown(key, 0);
       return;
     }
     case kCard: {
-      const double v = TextNumber();
-      if (InRange(v, 0, 3)) chat::Tou_MouseMove(static_cast<int>(v));
+      const int32_t v = TextNumber();
+      if (InRange(v, 0, 3)) chat::Tou_MouseMove(v);
       return;
     }
     default:

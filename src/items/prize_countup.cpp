@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "chat/player_card.h"
 #include "items/abi/item_calls.h"
 #include "items/intervals.h"
 #include "items/item_label.h"
@@ -22,16 +21,14 @@ using table_window::MainForm;
 namespace {
 
 const QString kCoins = QStringLiteral("金币");
-const QString kLineBreak = QStringLiteral("\r\n");
 const QChar kPartSeparator = QLatin1Char('|');
-constexpr uint32_t kCountColour = 0x0000FF;  // red
 constexpr int kOneLineHeightPx = 50;
 constexpr int kLineHeightPx = 30;
 constexpr int kLabelMarginColumns = 4;
 
 QString AmountLine(int seat, double amount) {
   return g_asPrizeNames[seat] +
-         table_window::PadLeftSpaces(chat::WholeNumberText(amount), g_nPrizeAmountWidth) + kCoins;
+         table_window::PadLeftSpaces(table_window::AmountText(amount), g_nPrizeAmountWidth) + kCoins;
 }
 
 void SplitExtraText(int seat) {
@@ -64,14 +61,14 @@ void Prepare() {
     }
   }
   const int height = lines <= 2 ? kOneLineHeightPx : kLineHeightPx * lines;
-  g_nPrizeAmountWidth = static_cast<int16_t>(chat::WholeNumberText(largest).size());
+  g_nPrizeAmountWidth = static_cast<int16_t>(table_window::AmountText(largest).size());
   const int width = (std::max(g_nPrizeNameWidth + g_nPrizeAmountWidth, widestPart) + kLabelMarginColumns) *
                     kLabelCharWidthPx;
   auto& label = MainForm->LbProp;
   label.SetCaption(QString());
   label.Move(g_anPrizeLabelAnchor[0] - width / 2.0, g_anPrizeLabelAnchor[1], width, height);
   label.SetAlignment(platform::Label::vbCenter);
-  label.SetForeColor(kCountColour);
+  label.SetForeColor(platform::kRed);
   label.SetVisible(true);
   label.ZOrder(0);
 }
@@ -83,7 +80,7 @@ void ShowStep() {
     lines << AmountLine(r, RoundHalfEven(g_adPrizeShown[r]));
     g_adPrizeShown[r] += g_afPrizeIncrement[r];
   }
-  MainForm->LbProp.SetCaption(lines.join(kLineBreak));
+  MainForm->LbProp.SetCaption(lines.join(platform::kLineBreak));
   MainForm->LbProp.ZOrder(0);
 }
 
@@ -103,7 +100,7 @@ void ShowFinal() {
       }
     }
   }
-  const QString text = lines.join(kLineBreak);
+  const QString text = lines.join(platform::kLineBreak);
   AddSystemLine(text);
   g_afPrizeIncrement.fill(0);
   g_adPrizeShown.fill(0);

@@ -26,8 +26,6 @@ namespace {
 const QString kChoosePrompt = QStringLiteral("请选择一个宝箱打开");
 const QString kWaitOthersPrompt = QStringLiteral("请等待其他玩家打开宝箱");
 const QString kWaitPrompt = QStringLiteral("请等待玩家打开宝箱");
-const QString kLineBreak = QStringLiteral("\r\n");
-constexpr uint32_t kPromptColour = 0x0000FF;  // red
 constexpr int kPromptStartWidthPx = 330;
 
 QImage Picture(const QByteArray& gif) { return QImage::fromData(gif, "GIF"); }
@@ -50,11 +48,11 @@ void PlaceBox(int k, bool clickable) {
 void ShowPrompt(const QString& prompt) {
   auto& label = MainForm->LbProp;
   const int w = MeasureTextWidth(prompt) * kLabelCharWidthPx;
-  label.SetCaption(prompt + kLineBreak + QString::number(kBoxCountdownStart));
+  label.SetCaption(prompt + platform::kLineBreak + QString::number(kBoxCountdownStart));
   label.SetAlignment(platform::Label::vbCenter);
   label.SetWidth(kPromptStartWidthPx);
   label.Move(g_anPrizeLabelAnchor[0] - w / 2.0, g_anPrizeLabelAnchor[1], w, kBoxPromptHeightPx);
-  label.SetForeColor(kPromptColour);
+  label.SetForeColor(platform::kRed);
   label.SetVisible(true);
 }
 
@@ -117,13 +115,13 @@ void BoxCountdownStep() {
   if (g_bBoxChosen) {
     g_bBoxSelecting = false;
   } else if (SeatTakesPart(0)) {
-    f.LbProp.SetCaption(kChoosePrompt + kLineBreak + QString::number(g_nBoxCountdown));
+    f.LbProp.SetCaption(kChoosePrompt + platform::kLineBreak + QString::number(g_nBoxCountdown));
     if (g_nBoxCountdown < 1) {
       g_bBoxSelecting = false;
       OpenBoxes(RandomBoxOfRow());
     }
   } else {
-    f.LbProp.SetCaption(kWaitPrompt + kLineBreak + QString::number(g_nBoxCountdown));
+    f.LbProp.SetCaption(kWaitPrompt + platform::kLineBreak + QString::number(g_nBoxCountdown));
     if (g_nBoxCountdown <= kOthersOpenAt) {
       g_bBoxSelecting = false;
       OpenBoxes(-1);

@@ -12,6 +12,18 @@ namespace platform {
 QColor ColorFromBgr(uint32_t bgr);
 uint32_t BgrFromColor(const QColor& color);
 
+// A colour from its red, green and blue parts, as the original's RGB made it.
+constexpr uint32_t Rgb(int r, int g, int b) {
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+}
+// The named colours of the table's texts.
+constexpr uint32_t kRed = Rgb(255, 0, 0);
+constexpr uint32_t kYellow = Rgb(255, 255, 0);
+constexpr uint32_t kWhite = Rgb(255, 255, 255);
+
+// The line break within a label's caption (the original's carriage return and line feed).
+inline const QString kLineBreak = QStringLiteral("\r\n");
+
 // A windowless picture. With Stretch off it takes the size of each picture
 // loaded into it; with Stretch on the picture fills the control.
 class Image : public Control {

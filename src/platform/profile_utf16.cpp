@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shared/utf8.h"
+
 namespace platform {
 
 namespace {
@@ -11,24 +13,6 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 char32_t UnitAt(std::string_view utf16, size_t i) {
   return static_cast<uint8_t>(utf16[i]) | (static_cast<char32_t>(static_cast<uint8_t>(utf16[i + 1])) << 8);
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 void AppendUnit(std::string& out, char32_t unit) {
@@ -81,10 +65,10 @@ std::string Utf16LeToUtf8(std::string_view utf16) {
   for (size_t u = 0; u < units; ++u) {
     const char32_t unit = UnitAt(utf16, 2 * u);
     if (IsHighSurrogate(unit) && u + 1 < units && IsLowSurrogate(UnitAt(utf16, 2 * u + 2))) {
-      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (UnitAt(utf16, 2 * u + 2) - 0xDC00));
+      shared::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (UnitAt(utf16, 2 * u + 2) - 0xDC00));
       ++u;
     } else {
-      AppendUtf8(out, unit);
+      shared::AppendUtf8(out, unit);
     }
   }
   return out;

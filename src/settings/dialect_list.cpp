@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/host.h"
 #include "services/net_rings.h"
@@ -21,14 +22,8 @@ DialectTipWindow* frmTiShi = nullptr;
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
-constexpr uint32_t kYellow = 0x00FFFF;
-constexpr uint32_t kMaxDialectCode = 9999;
-
-int WholeNumber(const QString& text) {
-  const double v = RoundHalfEven(Val(text.toStdString()));
-  return v < -32768 ? -32768 : v > 32767 ? 32767 : static_cast<int>(v);
-}
+using platform::kRed;
+using platform::kYellow;
 
 int LabelCount() { return FrmDialect ? FrmDialect->Lbl_dialect.UBound() + 1 : 0; }
 
@@ -75,9 +70,11 @@ void DialectListWindow::Form_Load() {
   if (!QFileInfo::exists(path)) return;
   table_window::classIniFile ini;
   ini.INIFileName(path);
-  const int n = std::clamp(WholeNumber(ini.GetIniKey(QStringLiteral("dialect1"), QStringLiteral("num"))), 0,
-                           kMaxDialects);
-  const int chosen = WholeNumber(ini.GetIniKey(QStringLiteral("default"), QStringLiteral("num")));
+  const int n = std::clamp<int32_t>(
+      table_window::GetIniWholeNumber(ini, QStringLiteral("dialect1"), QStringLiteral("num")), 0,
+      kMaxDialects);
+  const int32_t chosen =
+      table_window::GetIniWholeNumber(ini, QStringLiteral("default"), QStringLiteral("num"));
   g_nDialectCount = static_cast<int16_t>(n);
   const platform::Label& first = Lbl_dialect[0];
   for (int k = 1; k < n; ++k) {
@@ -94,8 +91,8 @@ void DialectListWindow::Form_Load() {
   }
   if (chosen >= 1 && chosen <= n) Lbl_dialect[chosen - 1].SetForeColor(kRed);
   ShowPageOf(chosen, n);
-  const int codes =
-      std::min(WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QStringLiteral("num"))), n);
+  const int codes = std::min<int32_t>(
+      table_window::GetIniWholeNumber(ini, QStringLiteral("dialect2"), QStringLiteral("num")), n);
   for (int k = 1; k <= codes; ++k)
     g_asDialectCode[k - 1] = ini.GetIniKey(QStringLiteral("dialect2"), QString::number(k));
 }
@@ -142,12 +139,11 @@ void DialectListWindow::Lbl_dialect_Click(int index) {
 }
 
 void DialectListWindow::Lbl_dialect_DblClick(int index) {
-  bool known = false;
-  const uint32_t code =
-      index >= 0 && index < kMaxDialects ? g_asDialectCode[index].trimmed().toUInt(&known) : 0;
+  const std::optional<uint32_t> code =
+      index >= 0 && index < kMaxDialects ? DialectCodeOf(g_asDialectCode[index]) : std::nullopt;
   // A missing or odd code sends nothing: the server would take any number.
-  if (known && code <= kMaxDialectCode) {
-    MessageFrame frame = BuildDialectChat(g_atSeatHand[0].seatBit, code);
+  if (code) {
+    MessageFrame frame = BuildDialectChat(g_atSeatHand[0].seatBit, *code);
     g_bRawFrame = true;
     services::QueueMessage(frame);
     if (!g_sDialectIni.isEmpty() && QFileInfo::exists(g_sDialectIni)) {
@@ -205,6 +201,12 @@ void HideDialectList() {
 void MarkChosenDialect(int index) {
   DialectListWindow& list = DialectList();
   if (index >= 0 && index < LabelCount()) list.Lbl_dialect[index].SetForeColor(kRed);
+}
+
+std::optional<uint32_t> DialectCodeOf(const QString& text) {
+  const std::optional<int32_t> code = LeadingWholeNumber(text.toStdString());
+  if (!code || *code < 0 || static_cast<uint32_t>(*code) > kMaxDialectCode) return std::nullopt;
+  return static_cast<uint32_t>(*code);
 }
 
 }  // namespace settings

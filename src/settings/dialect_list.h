@@ -3,6 +3,9 @@
 // nine, a tip window frmTiShi beside the name under the pointer, and a
 // double-click that sends the choice to the server and keeps it in the
 // player's own dialect file.
+#include <cstdint>
+#include <optional>
+
 #include "chat/popup_window.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -61,5 +64,10 @@ void HideDialectList();  // hides the list and its tip
 
 // Colours the label of the chosen dialect [0-based] red in the dialect list.
 void MarkChosenDialect(int index);
+
+// The code that a code text of a dialect file names, read as a whole number
+// as the file's other numbers are; nullopt when it names none (no number, or
+// one outside 0..kMaxDialectCode).
+std::optional<uint32_t> DialectCodeOf(const QString& text);
 
 }  // namespace settings

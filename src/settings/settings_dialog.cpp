@@ -1,6 +1,7 @@
 #include "settings/settings_dialog.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "items/abi/item_calls.h"
 #include "settings/dialect_list.h"
@@ -33,11 +34,6 @@ enum DialogGif { kOk = 0, kCancel = 2, kSwitchOff = 4, kSwitchOn = 5, kBlueLabel
 void Load(platform::Image& target, int entry) {
   table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, entry),
                                     QStringLiteral("GIF"), target);
-}
-
-int WholeNumber(const QString& text) {
-  const double v = RoundHalfEven(Val(text.toStdString()));
-  return v < -32768 ? -32768 : v > 32767 ? 32767 : static_cast<int>(v);
 }
 
 void TellPlugIn() {
@@ -120,11 +116,13 @@ void SettingsWindow::DialectRow() {
   }
   table_window::classIniFile ini;
   ini.INIFileName(g_sDialectIni);
-  const int count = WholeNumber(ini.GetIniKey(QStringLiteral("dialect1"), QStringLiteral("num")));
-  const int current = WholeNumber(ini.GetIniKey(QStringLiteral("default"), QStringLiteral("num")));
+  const int32_t count =
+      table_window::GetIniWholeNumber(ini, QStringLiteral("dialect1"), QStringLiteral("num"));
+  const int32_t current =
+      table_window::GetIniWholeNumber(ini, QStringLiteral("default"), QStringLiteral("num"));
   g_nDialectCount = static_cast<int16_t>(std::clamp(count, 0, kMaxDialects));
   if (count > 0) {
-    list.MarkRed(current - 1);
+    list.MarkRed(std::max(current, 0) - 1);  // none red for a number below 1
     list.ShowPageOf(current, g_nDialectCount);
   } else {
     g_nDialectFirst = 0;

@@ -16,8 +16,7 @@ InformationWindow* Information = nullptr;
 
 namespace {
 
-constexpr uint32_t kLightYellow = 0x80FFFF;  // (255, 255, 128)
-constexpr uint32_t kListBack = 0x80C0FF;     // (255, 192, 128)
+constexpr uint32_t kListBack = 0x80C0FF;  // (255, 192, 128)
 
 template <typename T>
 void MakeArray(QWidget* parent, platform::ControlArray<T>& array, int count,
@@ -33,7 +32,7 @@ void NameLabel(platform::Label& label) {
   label.SetFontName(QStringLiteral("宋体"));
   label.SetFontSize(10.5);
   label.SetFontBold(true);
-  label.SetForeColor(kLightYellow);
+  label.SetForeColor(kNameColour);
 }
 
 void RecordList(platform::ListBox& list, double points) {
@@ -140,7 +139,7 @@ HeroWindow::HeroWindow()
     l.SetBackStyle(0);
     l.SetFontName(QStringLiteral("宋体"));
     l.SetFontSize(12);
-    l.SetForeColor(0x00FFFF);  // (255, 255, 0)
+    l.SetForeColor(platform::kYellow);
     l.Move(touLeft[i], 344, 113, 33);
   });
   const QRect close[2] = {{616, 0, 41, 17}, {640, 0, 17, 17}};

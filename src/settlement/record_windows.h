@@ -11,6 +11,9 @@
 
 namespace settlement {
 
+// The colour of a name on the score board (light yellow); a highlighted one is red.
+constexpr uint32_t kNameColour = platform::Rgb(255, 255, 128);
+
 // What the score board and the history share: the background, the
 // translucency and the drag by the window's own surface.
 class RecordWindow : public QWidget {

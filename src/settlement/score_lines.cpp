@@ -5,6 +5,7 @@
 #include "shared/table_state.h"
 #include "shared/vb_number.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace settlement {
 
@@ -12,8 +13,6 @@ using namespace shared;
 
 namespace {
 
-constexpr uint32_t kHighlightColour = 0x0000FF;  // (255, 0, 0)
-constexpr uint32_t kNormalColour = 0x80FFFF;     // (255, 255, 128)
 const QString kSubtotalRule = QString(14, QLatin1Char('-'));
 const QString kWealthRule = QString(21, QLatin1Char('-'));
 const QString kTotalRule = QString(11, QLatin1Char('-'));
@@ -74,8 +73,6 @@ void CardLines(QStringList& lines, const std::array<SettlementReading, 4>& rows,
 
 }  // namespace
 
-QString AmountText(double amount) { return QString::number(amount, 'f', 0); }
-
 QString LevelTitle(int level) {
   static const char16_t* const kDigits[] = {u"",   u"一", u"二", u"三", u"四",
                                             u"五", u"六", u"七", u"八", u"九"};
@@ -102,7 +99,7 @@ SeatOutcome SeatOutcomeOf(const std::array<SettlementReading, 4>& rows, int inde
     lines << QStringLiteral("炸弹倍数× ") + QString::number(terms.bombMultiplier);
 
   const QString coins = QStringLiteral("金币");
-  const QString subtotal = AmountText(own.subtotal);
+  const QString subtotal = table_window::AmountText(own.subtotal);
   if (winner)
     lines << QStringLiteral("小计：") + subtotal + coins;
   else if (own.subtotal == 0)
@@ -120,7 +117,7 @@ SeatOutcome SeatOutcomeOf(const std::array<SettlementReading, 4>& rows, int inde
     lines << QStringLiteral("财富加倍 ×") + terms.wealthText << kWealthRule;
   lines << QString();
 
-  const QString total = AmountText(own.total);
+  const QString total = table_window::AmountText(own.total);
   if (winner)
     lines << QStringLiteral("总分：") + total + coins;
   else if (own.total == 0 || own.sign == 1)
@@ -131,23 +128,23 @@ SeatOutcome SeatOutcomeOf(const std::array<SettlementReading, 4>& rows, int inde
   lines << (own.capped != 0 && terms.wealthMultiplier != 0 ? QStringLiteral("    封顶") : QString());
 
   const double f = own.finalResult;
-  const QString finalText = AmountText(f) + coins;
+  const QString finalText = table_window::AmountText(f) + coins;
   if (winner || (f != 0 && own.sign == 1)) {
     lines << (own.highlight == 1 ? own.note : QString());
     out.highlighted = own.highlight == 1;
     out.finalLine = QStringLiteral("最终分：") + finalText;
-    out.gradeRow = AmountText(f);
+    out.gradeRow = table_window::AmountText(f);
     out.totalChange = f;
   } else if (f == 0) {
     lines << QString();
     out.highlighted = false;
     out.finalLine = QStringLiteral("最终分： ") + finalText;
-    out.gradeRow = AmountText(f);
+    out.gradeRow = table_window::AmountText(f);
   } else if (own.sign == 2) {
     lines << QString();
     out.highlighted = false;
     out.finalLine = QStringLiteral("最终分： -") + finalText;
-    out.gradeRow = QStringLiteral("-") + AmountText(f);
+    out.gradeRow = QStringLiteral("-") + table_window::AmountText(f);
     out.totalChange = -f;
   }
 
@@ -169,7 +166,7 @@ void FillScoreBoard(const std::array<shared::MessageFrame, 4>& frames, uint32_t 
   for (int k = 0; k < kSeatCount; ++k)
     score.State[k].AddItem(QStringLiteral("房间底金：") + QString::number(roomStake));
   for (int k = 0; k < kSeatCount; ++k)
-    score.State[k].AddItem(QStringLiteral("初始金币：") + AmountText(g_atUserInfo[k].gold));
+    score.State[k].AddItem(QStringLiteral("初始金币：") + table_window::AmountText(g_atUserInfo[k].gold));
 
   std::array<SettlementReading, 4> rows;
   for (int i = 0; i < 4; ++i) rows[i] = ReadSettlement(frames[i]);
@@ -179,12 +176,12 @@ void FillScoreBoard(const std::array<shared::MessageFrame, 4>& frames, uint32_t 
     const SeatOutcome out = SeatOutcomeOf(rows, i, terms);
     for (const QString& line : out.lines) score.State[r].AddItem(line);
     if (out.finalLine) score.State[r + 4].AddItem(*out.finalLine);
-    if (out.highlighted) score.ID[r].SetForeColor(*out.highlighted ? kHighlightColour : kNormalColour);
+    if (out.highlighted) score.ID[r].SetForeColor(*out.highlighted ? platform::kRed : kNameColour);
 
     // Every hand gains its row, so row k stays hand k + 1.
     hero.Grade[r].AddItem(out.gradeRow);
     g_adHeroTotal[r] += out.totalChange;
-    hero.sunScore[r].SetCaption(AmountText(g_adHeroTotal[r]));
+    hero.sunScore[r].SetCaption(table_window::AmountText(g_adHeroTotal[r]));
 
     UserInfo& user = g_atUserInfo[r];
     user.wins += out.winsChange;
@@ -195,7 +192,7 @@ void FillScoreBoard(const std::array<shared::MessageFrame, 4>& frames, uint32_t 
       form.Level[r].SetCaption(LevelTitle(rows[i].level));
       form.Level[r].ZOrder(0);
     }
-    form.Cash[r].SetCaption(AmountText(user.gold) +
+    form.Cash[r].SetCaption(table_window::AmountText(user.gold) +
                             (rows[i].currencyUnit == 1 ? QStringLiteral("金币") : QStringLiteral("金条")));
   }
 }

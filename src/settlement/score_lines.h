@@ -36,8 +36,6 @@ bool IsWinner(const SettlementReading& row);
 SeatOutcome SeatOutcomeOf(const std::array<SettlementReading, 4>& rows, int index, const TableTerms& terms);
 // "第一级" .. "第四十级"; empty outside 1..40.
 QString LevelTitle(int level);
-// A whole amount in plain digits.
-QString AmountText(double amount);
 
 // Fills the score board and the per-hand list from the hand's four frames
 // and applies the results to the seats' gold, wins, losses, level and gold

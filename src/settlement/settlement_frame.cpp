@@ -9,12 +9,6 @@ namespace settlement {
 
 namespace wire = shared::wire::settlement;
 
-double ReadAmount(const shared::MessageFrame& frame, size_t offset) {
-  double value = 0;
-  for (size_t i = 8; i-- > 0;) value = value * 256 + frame[offset + i];
-  return value;
-}
-
 QString ReadNote(const shared::MessageFrame& frame) {
   if (frame[wire::kNote] == 0) return QString();
   std::string bytes;
@@ -44,9 +38,9 @@ SettlementReading ReadSettlement(const shared::MessageFrame& frame) {
   r.cardsLeft = frame[wire::kCardsLeft];
   for (size_t k = 0; k < wire::kCardCount; ++k) r.cards[k] = frame.U32LE(wire::CardOffset(k));
   r.level = frame[wire::kLevel];
-  r.total = ReadAmount(frame, wire::kTotal);
-  r.finalResult = ReadAmount(frame, wire::kFinal);
-  r.subtotal = ReadAmount(frame, wire::kSubtotal);
+  r.total = frame.AmountLE(wire::kTotal);
+  r.finalResult = frame.AmountLE(wire::kFinal);
+  r.subtotal = frame.AmountLE(wire::kSubtotal);
   r.baoPai = frame[wire::kBaoPai];
   r.specialHand = frame[wire::kSpecialHand];
   r.bonus = {frame[wire::kFlagTianDe], frame[wire::kFlagDiDe], frame[wire::kFlagYiZhiHua],

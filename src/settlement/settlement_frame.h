@@ -30,9 +30,6 @@ struct SettlementReading {
   QString note;  // empty when byte 109 is 0
 };
 
-// An 8-byte magnitude from offset: value × 256 + byte, from the highest byte
-// down, so it is exact up to 2^53.
-double ReadAmount(const shared::MessageFrame& frame, size_t offset);
 // The note: a GBK text from byte 109 whose last double-byte character may take
 // byte 129; it ends at the first zero byte.
 QString ReadNote(const shared::MessageFrame& frame);

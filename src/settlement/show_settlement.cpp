@@ -218,7 +218,7 @@ class SettlementDisplay {
     if (!g_bBossKeyHidden) Score->show();
     f.Sysmsg[0].Clear();
     f.Sysmsg[0].AddItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
-    g_abAnNiuLocked[2] = false;
+    g_abAnNiuLocked[kReadyButton] = false;
     g_bHandInProgress = false;
     g_bTableReset = false;
     f.Sysmsg[1].Clear();

@@ -11,12 +11,6 @@ using namespace wire;
 
 namespace {
 
-MessageFrame WithSeat(uint8_t msgNo, uint8_t seatBit) {
-  MessageFrame f = MessageFrame::WithMsgNo(msgNo);
-  f[kSeatBitOffset] = seatBit;
-  return f;
-}
-
 // One byte per character from offset on; raises past the frame's end.
 void WriteBytes(MessageFrame& f, size_t offset, std::string_view bytes) {
   for (const char c : bytes) f.At(offset++) = static_cast<uint8_t>(c);
@@ -37,7 +31,7 @@ MessageFrame LoginFrame(uint8_t msgNo, const LoginFields& fields) {
 constexpr CardCode kStandsForRankBits = 0xF0;
 
 MessageFrame ReadyFrame(uint8_t seatBit, uint8_t action) {
-  MessageFrame f = WithSeat(MsgReady, seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgReady, seatBit);
   f[ready::kAction] = action;
   return f;
 }
@@ -53,7 +47,7 @@ MessageFrame BuildReady(uint8_t seatBit) { return ReadyFrame(seatBit, ready::kAc
 MessageFrame BuildLeave(uint8_t seatBit) { return ReadyFrame(seatBit, ready::kActionLeave); }
 
 MessageFrame BuildBid(uint8_t seatBit, bool accept) {
-  MessageFrame f = WithSeat(MsgBid, seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgBid, seatBit);
   f[bid::kAccept] = accept ? 1 : 0;
   return f;
 }
@@ -64,7 +58,7 @@ MessageFrame BuildPlay(const PlayFields& fields) {
   const size_t maxIds = hasWildRanks ? play::kMaxIdsWithWildRanks : play::kMaxCardIds;
   if (fields.cardIds.size() > maxIds)
     Raise(ErrorNumber::SubscriptOutOfRange, std::to_string(fields.cardIds.size()) + " card ids in a play");
-  MessageFrame f = WithSeat(MsgPlay, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgPlay, fields.seatBit);
   f[play::kAction] = play::kActionPlay;
   f[play::kWildCount] = fields.wildCount;
   f[play::kCardCount] = static_cast<uint8_t>(fields.cardIds.size());
@@ -91,11 +85,11 @@ MessageFrame BuildLastCardPlay(uint8_t seatBit, CardCode card) {
 }
 
 MessageFrame BuildPass(uint8_t seatBit) {
-  MessageFrame f = WithSeat(MsgPlay, seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgPlay, seatBit);
   f[play::kAction] = play::kActionPass;
   return f;
 }
 
-MessageFrame BuildKeepAlive(uint8_t seatBit) { return WithSeat(MsgKeepAlive, seatBit); }
+MessageFrame BuildKeepAlive(uint8_t seatBit) { return MessageFrame::WithSeat(MsgKeepAlive, seatBit); }
 
 }  // namespace shared

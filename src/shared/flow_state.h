@@ -30,11 +30,9 @@ struct FlowState {
   // The seat-change banner.
   bool bSeatChangeRequested = false;
   bool bShufflePending = false;
-  bool bShuffleShown = false;
   int16_t nShuffleTextIndex = 0;  // 0..3
   std::array<QString, 4> asShuffleTexts;
   QString sShuffleAdUrl;  // the banner's page: the login reply's address + ".gamead"
-  std::array<QString, 3> asSeatNames;
 
   int16_t nItemDllState = 0;      // -1 unavailable, 0 not loaded, 1 loaded, 2 with treasure boxes
   int32_t nWealthMultiplier = 0;  // the table's wealth doubling; 0 off (dispatcher)
@@ -72,11 +70,9 @@ inline std::array<int16_t, 2>& g_anAltCKeys = g_flowState.anAltCKeys;
 inline std::array<double, 4>& g_adHeroTotal = g_flowState.adHeroTotal;
 inline bool& g_bSeatChangeRequested = g_flowState.bSeatChangeRequested;
 inline bool& g_bShufflePending = g_flowState.bShufflePending;
-inline bool& g_bShuffleShown = g_flowState.bShuffleShown;
 inline int16_t& g_nShuffleTextIndex = g_flowState.nShuffleTextIndex;
 inline std::array<QString, 4>& g_asShuffleTexts = g_flowState.asShuffleTexts;
 inline QString& g_sShuffleAdUrl = g_flowState.sShuffleAdUrl;
-inline std::array<QString, 3>& g_asSeatNames = g_flowState.asSeatNames;
 inline int16_t& g_nItemDllState = g_flowState.nItemDllState;
 inline int32_t& g_nWealthMultiplier = g_flowState.nWealthMultiplier;
 inline QString& g_sWealthText = g_flowState.sWealthText;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "shared/utf8.h"
+
 namespace shared {
 
 namespace {
@@ -98,20 +100,6 @@ std::string UserDefinedPair(char32_t c) {
     return {static_cast<char>(area.firstLead + offset / area.RowWidth()), static_cast<char>(trail)};
   }
   return {};
-}
-
-// Appends a character below U+10000 in UTF-8.
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 // The bytes that iconv could not take at the front of s: a pair (two bytes)

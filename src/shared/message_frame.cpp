@@ -27,6 +27,12 @@ MessageFrame MessageFrame::WithMsgNo(uint8_t msgNo) {
   return f;
 }
 
+MessageFrame MessageFrame::WithSeat(uint8_t msgNo, uint8_t seatBit) {
+  MessageFrame f = WithMsgNo(msgNo);
+  f.bytes[kSeatBitOffset] = seatBit;
+  return f;
+}
+
 uint8_t& MessageFrame::At(size_t offset) {
   CheckRange(offset, 1);
   return bytes[offset];
@@ -47,6 +53,13 @@ uint32_t MessageFrame::U32LE(size_t offset) const {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | bytes[offset + i];
   return v;
+}
+
+double MessageFrame::AmountLE(size_t offset) const {
+  CheckRange(offset, 8);
+  double value = 0;
+  for (size_t i = 8; i-- > 0;) value = value * 256 + bytes[offset + i];
+  return value;
 }
 
 uint64_t MessageFrame::U64LE(size_t offset) const {

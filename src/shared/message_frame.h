@@ -27,6 +27,8 @@ struct MessageFrame {
   MessageFrame() = default;
   static MessageFrame FromBytes(const uint8_t* data);  // copies kFrameSize bytes
   static MessageFrame WithMsgNo(uint8_t msgNo);
+  // A frame with its message number and seat bit set, the rest 0.
+  static MessageFrame WithSeat(uint8_t msgNo, uint8_t seatBit);
 
   uint8_t& At(size_t offset);
   uint8_t At(size_t offset) const;
@@ -39,6 +41,9 @@ struct MessageFrame {
   uint16_t U16LE(size_t offset) const;
   uint32_t U32LE(size_t offset) const;
   uint64_t U64LE(size_t offset) const;
+  // An 8-byte unsigned little-endian amount (gold, points, results) as a
+  // double: value × 256 + byte from the highest byte down, exact up to 2^53.
+  double AmountLE(size_t offset) const;
   uint16_t U16BE(size_t offset) const;
   uint32_t U32BE(size_t offset) const;
   void SetU16LE(size_t offset, uint16_t value);

@@ -5,8 +5,7 @@ namespace shared {
 using namespace wire;
 
 MessageFrame BuildChat(const ChatFields& fields) {
-  MessageFrame f = MessageFrame::WithMsgNo(MsgChat);
-  f[kSeatBitOffset] = fields.seatBit;
+  MessageFrame f = MessageFrame::WithSeat(MsgChat, fields.seatBit);
   f[chat::kPhraseList] = fields.phraseList;
   f[chat::kTarget] = fields.target;
   if (fields.phraseList == 2) f[chat::kListMark] = chat::kListMarkList2;
@@ -16,8 +15,7 @@ MessageFrame BuildChat(const ChatFields& fields) {
 }
 
 MessageFrame BuildDialectChat(uint8_t seatBit, uint32_t dialectCode) {
-  MessageFrame f = MessageFrame::WithMsgNo(MsgChat);
-  f[kSeatBitOffset] = seatBit;
+  MessageFrame f = MessageFrame::WithSeat(MsgChat, seatBit);
   f[chat::kDialectMark] = chat::kDialectMarkValue;
   f.SetU32BE(chat::kDialectCode, dialectCode);
   f.SetU32BE(chat::kKind, kChatKindDialect);

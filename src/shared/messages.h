@@ -23,6 +23,9 @@ constexpr uint32_t kChatKindItemRelay1 = 272;
 constexpr uint32_t kChatKindItemRelay2 = 260;
 constexpr uint32_t kChatKindDialect = 2305;
 
+// The largest dialect code: a code names a voice-pack folder of four digits.
+constexpr uint32_t kMaxDialectCode = 9999;
+
 namespace wire {
 
 // MsgChat (19): a chat line, a quick phrase, a system text, a dialect choice

@@ -8,6 +8,11 @@
 
 namespace shared {
 
+// Entries of g_asButtonGif: the ready button's start and continue pictures
+// (normal; the hover picture follows each).
+constexpr int kStartButtonGif = 4;
+constexpr int kContinueButtonGif = 6;
+
 struct PictureTables {
   std::array<QString, 64> asCardGif;         // big card faces by card picture index
   std::array<QString, 64> asSmallCardGif;    // small played cards by card picture index

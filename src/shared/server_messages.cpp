@@ -8,12 +8,6 @@ using namespace wire;
 
 namespace {
 
-MessageFrame WithSeat(uint8_t msgNo, uint8_t seatBit) {
-  MessageFrame f = MessageFrame::WithMsgNo(msgNo);
-  f[kSeatBitOffset] = seatBit;
-  return f;
-}
-
 // Card codes from offset on, four bytes each; at most maxCards of them.
 template <typename Cards>
 void WriteCards(MessageFrame& f, size_t offset, const Cards& cards, size_t maxCards) {
@@ -29,7 +23,7 @@ void WriteCards(MessageFrame& f, size_t offset, const Cards& cards, size_t maxCa
 }  // namespace
 
 MessageFrame BuildDeal(const DealFields& fields) {
-  MessageFrame f = WithSeat(MsgDeal, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgDeal, fields.seatBit);
   WriteCards(f, deal::kCards, fields.cards, deal::kMaxCards);
   f[deal::kCardCount] = static_cast<uint8_t>(fields.cards.size());
   f.SetU32LE(kSessionIdOffset, fields.sessionId);
@@ -37,7 +31,7 @@ MessageFrame BuildDeal(const DealFields& fields) {
 }
 
 MessageFrame BuildBidTurn(const BidTurnFields& fields) {
-  MessageFrame f = WithSeat(MsgBidTurn, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgBidTurn, fields.seatBit);
   f[bid_turn::kBidMade] = fields.bidMade;
   f[bid_turn::kBidLevel] = fields.bidLevel;
   f[bid_turn::kNextBidder] = fields.nextBidder;
@@ -45,7 +39,7 @@ MessageFrame BuildBidTurn(const BidTurnFields& fields) {
 }
 
 MessageFrame BuildAnnounce(const AnnounceFields& fields) {
-  MessageFrame f = WithSeat(MsgAnnounce, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgAnnounce, fields.seatBit);
   f[announce::kFlagWuHuaGuo] = fields.wuHuaGuo;
   f[announce::kFlagYiZhiHua] = fields.yiZhiHua;
   f[announce::kFlagDiDe] = fields.diDe;
@@ -54,13 +48,13 @@ MessageFrame BuildAnnounce(const AnnounceFields& fields) {
 }
 
 MessageFrame BuildLandlord(uint8_t seatBit, std::array<CardCode, landlord::kBottomCardCount> bottomCards) {
-  MessageFrame f = WithSeat(MsgLandlord, seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgLandlord, seatBit);
   WriteCards(f, landlord::kBottomCards, bottomCards, landlord::kBottomCardCount);
   return f;
 }
 
 MessageFrame BuildPlayed(const PlayedFields& fields) {
-  MessageFrame f = WithSeat(MsgPlayed, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgPlayed, fields.seatBit);
   f[played::kNextSeat] = fields.nextSeat;
   f[played::kPassed] = fields.passed;
   f[played::kRoundState] = fields.roundState;
@@ -72,7 +66,7 @@ MessageFrame BuildPlayed(const PlayedFields& fields) {
 }
 
 MessageFrame BuildSettlement(const SettlementFields& fields) {
-  MessageFrame f = WithSeat(MsgSettlement, fields.seatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgSettlement, fields.seatBit);
   f.SetU32BE(settlement::kRoomStake, fields.roomStake);
   f[settlement::kHighlight] = fields.highlight;
   f[settlement::kCurrencyUnit] = fields.currencyUnit;
@@ -95,7 +89,7 @@ MessageFrame BuildSettlement(const SettlementFields& fields) {
 }
 
 MessageFrame BuildRoundStart(const RoundStartFields& fields) {
-  MessageFrame f = WithSeat(MsgRoundStart, fields.seatBits);
+  MessageFrame f = MessageFrame::WithSeat(MsgRoundStart, fields.seatBits);
   f[round_start::kSeatChange] = fields.seatChange;
   f[round_start::kShuffleShow] = fields.shuffleShow;
   f[round_start::kStatus] = fields.status;
@@ -113,7 +107,7 @@ MessageFrame BuildLoginReply(const LoginReplyFields& fields) {
 
 MessageFrame BuildUserInfo(const UserInfoFields& fields) {
   using namespace user_info;
-  MessageFrame f = WithSeat(MsgUserInfo, fields.receiverSeatBit);
+  MessageFrame f = MessageFrame::WithSeat(MsgUserInfo, fields.receiverSeatBit);
   f.SetGbkText(kNickname, kNicknameWidth, fields.nickname);
   f.SetGbkText(kAvatarCode, kAvatarCodeWidth, fields.avatarCode);
   f[kSex] = fields.sex;

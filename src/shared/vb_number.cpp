@@ -1,5 +1,6 @@
 #include "shared/vb_number.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
@@ -31,13 +32,8 @@ T StoreRounded(double value, double lo, double hi, const char* type) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-}  // namespace
-
-int16_t CInt(double value) { return StoreRounded<int16_t>(value, -32768.0, 32767.0, "Integer"); }
-int32_t CLng(double value) { return StoreRounded<int32_t>(value, -2147483648.0, 2147483647.0, "Long"); }
-uint8_t CByte(double value) { return StoreRounded<uint8_t>(value, 0.0, 255.0, "Byte"); }
-
-double Val(std::string_view text) {
+// Val's reading of the number at the start of text; nullopt where it finds none.
+std::optional<double> ReadLeadingNumber(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text)
@@ -59,6 +55,7 @@ double Val(std::string_view text) {
       if (d < 0 || d >= base) break;
       v = v * base + d;
     }
+    if (i == 2) return std::nullopt;
     // Hex and octal literals are 16- or 32-bit two's complement values.
     if (v <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(v));
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
@@ -80,7 +77,7 @@ double Val(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) return 0.0;
+  if (!digits) return std::nullopt;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
     size_t j = i + 1;
     std::string exp = "e";
@@ -93,6 +90,20 @@ double Val(std::string_view text) {
     if (expDigits) num += exp;
   }
   return std::strtod(num.c_str(), nullptr);
+}
+
+}  // namespace
+
+int16_t CInt(double value) { return StoreRounded<int16_t>(value, -32768.0, 32767.0, "Integer"); }
+int32_t CLng(double value) { return StoreRounded<int32_t>(value, -2147483648.0, 2147483647.0, "Long"); }
+uint8_t CByte(double value) { return StoreRounded<uint8_t>(value, 0.0, 255.0, "Byte"); }
+
+double Val(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }
+
+std::optional<int32_t> LeadingWholeNumber(std::string_view text) {
+  const std::optional<double> v = ReadLeadingNumber(text);
+  if (!v) return std::nullopt;
+  return static_cast<int32_t>(std::clamp(RoundHalfEven(*v), -2147483648.0, 2147483647.0));
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

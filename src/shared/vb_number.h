@@ -25,6 +25,12 @@ uint8_t CByte(double value);
 // and stops at the first character that does not fit. "" or no digits -> 0.
 double Val(std::string_view text);
 
+// A whole number read leniently, as the client reads the counts and codes of
+// its INI files and the plug-in's number texts: Val's number rounded halves
+// to even and held within the 32-bit range; nullopt where Val finds no number
+// (and gives 0).
+std::optional<int32_t> LeadingWholeNumber(std::string_view text);
+
 // Strict conversion of a whole text to a number (surrounding blanks allowed);
 // nullopt when the text is empty or holds anything but one number.
 std::optional<double> ParseNumber(std::string_view text);

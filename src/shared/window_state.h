@@ -8,6 +8,10 @@
 
 namespace shared {
 
+// The element of the action bar AnNiu (and of g_abAnNiuLocked) that is the
+// ready button: "start" before the first hand, "continue" after it.
+constexpr int kReadyButton = 2;
+
 struct TableWindowState {
   // Sound folders and files, set once at start-up by InitSoundPaths; each ends
   // in "/" where it is a folder. Element 1 is the background music, 6 the tick

@@ -1,12 +1,12 @@
 #include "startup/dialect_fill.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/host.h"
 #include "settings/dialect_list.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
-#include "shared/vb_number.h"
 #include "table_window/ini_file.h"
 #include "table_window/main_form.h"
 
@@ -16,38 +16,30 @@ using namespace shared;
 
 namespace {
 
-constexpr int32_t kMaxDialectCode = 9999;
-
 void ShowProblem(const QString& text) {
   auto& line = table_window::MainForm->Sysmsg[0];
   line.Clear();
   line.AddItem(text);
 }
 
-// A number read from the file; a text that is no usable number gives
-// fallback (the code of a missing dialect key is 普通话's).
-int32_t WholeNumber(const QString& text, int32_t fallback) {
-  const auto v = ParseNumber(text.toStdString());
-  if (!v || *v < -2147483648.0 || *v > 2147483647.0) return fallback;
-  return static_cast<int32_t>(RoundHalfEven(*v));
-}
-
 // The code the file names; sets g_sDialectIni to it when it is consistent.
 int32_t ReadDialectFile(const QString& path) {
   table_window::classIniFile ini;
   ini.INIFileName(path);
-  const int32_t chosen = WholeNumber(ini.GetIniKey(QStringLiteral("default"), QStringLiteral("num")), 0);
-  const int32_t count = WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QStringLiteral("num")), 0);
+  const int32_t chosen =
+      table_window::GetIniWholeNumber(ini, QStringLiteral("default"), QStringLiteral("num"));
+  const int32_t count =
+      table_window::GetIniWholeNumber(ini, QStringLiteral("dialect2"), QStringLiteral("num"));
   if (chosen > count) {
     ShowProblem(QStringLiteral("文件出错，方言使用普通话"));
     return kDefaultDialectCode;
   }
-  settings::MarkChosenDialect(chosen - 1);
+  settings::MarkChosenDialect(std::max(chosen, 0) - 1);
   g_sDialectIni = path;
-  const int32_t code =
-      WholeNumber(ini.GetIniKey(QStringLiteral("dialect2"), QString::number(chosen)), kDefaultDialectCode);
-  // A code names a voice folder of four digits; any other number is no dialect.
-  return code >= 0 && code <= kMaxDialectCode ? code : kDefaultDialectCode;
+  // A key without a usable code gives 普通话's.
+  return static_cast<int32_t>(
+      settings::DialectCodeOf(ini.GetIniKey(QStringLiteral("dialect2"), QString::number(chosen)))
+          .value_or(kDefaultDialectCode));
 }
 
 // Whether a file can be created in the program folder.

@@ -87,12 +87,11 @@ void StartSound() {
 void ResetSeatChangeBanner() {
   auto& form = *MainForm;
   g_bReconnectAllowed = false;
-  g_asSeatNames.fill(QString());
   g_nShuffleTextIndex = 0;
   form.TimerShuffle.SetEnabled(false);
   form.LblShuffle.SetVisible(false);
   form.ImgShuffle.SetVisible(false);
-  g_bShufflePending = g_bShuffleShown = false;
+  g_bShufflePending = false;
   g_asShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
                       QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
   form.P2PSocket1.SetVisible(false);

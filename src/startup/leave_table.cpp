@@ -107,7 +107,7 @@ void TearDownTable() {
   settlement::ForgetSettlementFrames();
   items::ForgetResultFrames();  // leaving drops them; the plug-in's stop below hands nothing over
   g_bHandInProgress = false;
-  g_abAnNiuLocked[2] = true;
+  g_abAnNiuLocked[kReadyButton] = true;
   ClearPumpFlags();
   g_bMyBid = false;
   form.TimerBong.SetEnabled(false);
@@ -171,7 +171,7 @@ void DisconnectAndReset() {
   CancelProxyHandshake();
   form.TimerBong.SetEnabled(false);
   g_bTableClosed = true;
-  g_abAnNiuLocked[2] = false;
+  g_abAnNiuLocked[kReadyButton] = false;
   for (int seat = 1; seat < kSeatCount; ++seat) {
     form.OK[seat].SetVisible(false);
     form.Tou[seat].ClearPicture();

@@ -23,12 +23,9 @@ using table_window::MainForm;
 namespace {
 
 constexpr uint32_t kBlack = 0;
-constexpr uint32_t kRed = 255;
 constexpr int16_t kRedFromSeconds = 5;
 constexpr int kTickSound = 6;  // element of g_asMusicFiles
 constexpr int16_t kBossKey = 112;
-constexpr int kContinueButtonGif = 6;  // entry of g_asButtonGif
-constexpr int kReadyButton = 2;
 constexpr int kDeclineButton = 3;
 
 // A clock steps once a second of the time of day; a clock that reads less
@@ -50,7 +47,7 @@ void CountDown(bool tick) {
       table_window::PlaySoundFile(g_asMusicFiles[kTickSound], false);
       table_window::SetSoundVolume(table_window::kFullVolume);
     }
-    f.Number.SetForeColor(kRed);
+    f.Number.SetForeColor(platform::kRed);
   } else {
     f.Number.SetForeColor(kBlack);
   }
@@ -155,7 +152,6 @@ void MarkReady() {
   QueueMessage(frame);
   if (g_bShufflePending && g_bSeatChangeRequested) {
     table_view::StartShuffleBanner();
-    g_bShuffleShown = true;
     g_bShufflePending = false;
   }
 }

@@ -4,9 +4,7 @@
 namespace table_view {
 
 // Shows the prepared banner in front and starts its captions from the first.
-// The flags are the caller's: the round start and the automatic ready mark
-// the banner shown (g_bShuffleShown), the two ready paths clear
-// g_bShufflePending.
+// The flag is the caller's: the two ready paths clear g_bShufflePending.
 void StartShuffleBanner();
 // Takes the banner down and forgets that one was prepared.
 void HideShuffleBanner();

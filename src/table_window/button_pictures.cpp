@@ -82,19 +82,21 @@ void ResetButtons(MainFormWindow& f) {
 
 int16_t AnNiuNormalGif(int index) {
   CheckIndex(index, 0, 8, "AnNiu");
-  if (index == 2) return GifNumberAt(g_asButtonGif, StartPictures() ? 4 : 6);
+  if (index == kReadyButton)
+    return GifNumberAt(g_asButtonGif, StartPictures() ? kStartButtonGif : kContinueButtonGif);
   return GifNumberAt(g_asButtonGif, index < 2 ? 2 * index : 2 * index + 2);
 }
 
 int16_t AnNiuHoverGif(int index) {
   CheckIndex(index, 0, 8, "AnNiu");
-  if (index == 2) return GifNumberAt(g_asButtonGif, StartPictures() ? 5 : 7);
+  if (index == kReadyButton)
+    return GifNumberAt(g_asButtonGif, (StartPictures() ? kStartButtonGif : kContinueButtonGif) + 1);
   return GifNumberAt(g_asButtonGif, index < 2 ? 2 * index + 1 : 2 * index + 3);
 }
 
 int16_t AnNiuDownGif(int index) {
   CheckIndex(index, 0, 8, "AnNiu");
-  if (index == 2) return GifNumberAt(g_asButtonDownGif, StartPictures() ? 9 : 2);
+  if (index == kReadyButton) return GifNumberAt(g_asButtonDownGif, StartPictures() ? 9 : 2);
   return GifNumberAt(g_asButtonDownGif, index);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "shared/gbk.h"
+#include "shared/vb_number.h"
 #include "table_window/shared_utilities.h"
 
 namespace table_window {
@@ -45,6 +46,10 @@ void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord)
 
 void classIniFile::DelIniSec(const QString& SectionName) const {
   platform::WritePrivateProfileString(Gbk(SectionName), std::nullopt, std::nullopt, FilePath());
+}
+
+int32_t GetIniWholeNumber(const classIniFile& ini, const QString& section, const QString& key) {
+  return shared::LeadingWholeNumber(ini.GetIniKey(section, key).toStdString()).value_or(0);
 }
 
 }  // namespace table_window

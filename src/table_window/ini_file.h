@@ -2,6 +2,7 @@
 // classIniFile: reads and writes keys of one INI file. It keeps nothing but the
 // path; every read and write goes to the file. Texts cross to the file as GBK.
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 
 namespace table_window {
@@ -30,5 +31,9 @@ class classIniFile {
  private:
   QString m_sIniFileName;
 };
+
+// A key's value as a whole number, read as every count and number in the
+// client's INI files is read (shared::LeadingWholeNumber); 0 when it holds none.
+int32_t GetIniWholeNumber(const classIniFile& ini, const QString& section, const QString& key);
 
 }  // namespace table_window

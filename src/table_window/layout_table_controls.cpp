@@ -51,7 +51,7 @@ void LayoutActionBar(MainFormWindow& f, const Scale& s) {
     LoadGifResourceInto(GifNumberAt(g_asButtonGif, i < 3 ? 2 * i : 2 * i + 2), QStringLiteral("GIF"),
                         f.AnNiu[i]);
   }
-  g_abAnNiuLocked[2] = true;  // the start button waits for a later unlock
+  g_abAnNiuLocked[kReadyButton] = true;  // the start button waits for a later unlock
 
   auto& b = f.AnNiu;
   b[0].Move(570 * s.x, (s.full ? 730 : 735) * s.y);

@@ -11,10 +11,10 @@ namespace {
 using platform::Image;
 using platform::Label;
 
-constexpr uint32_t Rgb(int r, int g, int b) {
-  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
-}
-constexpr uint32_t kCyan = Rgb(128, 255, 255), kGreen = Rgb(0, 255, 0), kYellow = Rgb(255, 255, 0);
+using platform::kYellow;
+using platform::Rgb;
+
+constexpr uint32_t kCyan = Rgb(128, 255, 255), kGreen = Rgb(0, 255, 0);
 
 template <typename T>
 T* New(QWidget* parent) {

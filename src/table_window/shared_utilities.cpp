@@ -1,6 +1,7 @@
 #include "table_window/shared_utilities.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -64,6 +65,13 @@ bool IsSingleByteChar(const QString& s) { return shared::Utf8ToGbk(s.left(1).toS
 QString PadLeftSpaces(const QString& text, int16_t width) {
   const qsizetype pad = std::max<qsizetype>(0, width - text.size());
   return QString(pad, QLatin1Char(' ')) + text;
+}
+
+QString AmountText(double amount) {
+  if (std::floor(amount) != amount) return QString::number(amount, 'g', 15);
+  // Below 10^15 a long long holds it exactly (and -0 reads 0).
+  if (std::fabs(amount) < 1e15) return QString::number(static_cast<long long>(amount));
+  return QString::number(amount, 'f', 0);
 }
 
 int32_t GetTableWealthMultiplier() {

@@ -30,6 +30,10 @@ void AddWrappedTextToList(platform::ListBox& list, const QString& text, int16_t 
 bool IsSingleByteChar(const QString& s);
 // text with spaces put in front up to width characters.
 QString PadLeftSpaces(const QString& text, int16_t width);
+// An amount (coins, points, credit) as the table writes it: a whole value in
+// plain digits without a decimal point, any other value with up to 15
+// significant digits.
+QString AmountText(double amount);
 // The smallest wealth multiplier above 0 among the four seats; 0 when none.
 int32_t GetTableWealthMultiplier();
 // The table's countdown clock Time_Img with its label Number showing seconds

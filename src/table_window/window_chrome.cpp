@@ -16,7 +16,6 @@ using platform::Image;
 constexpr double kSideTwips = 120, kTitleTwips = 300, kBottomTwips = 120;
 constexpr double kButtonTopTwips = 25, kCloseRightGapTwips = 70, kMinGapTwips = 30;
 constexpr double kStripLeftTwips = 290, kCaptionLeftTwips = 300, kIconAtTwips = 50, kIconSizeTwips = 240;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 QRectF Twips(double x, double y, double w, double h) {
   return QRectF(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
@@ -105,7 +104,7 @@ void PaintSkinFrame() {
 
   const QRectF at = Twips(kCaptionLeftTwips, kButtonTopTwips, 0, 0);
   f.lcaption.Move(at.x(), at.y());
-  f.lcaption.SetForeColor(kWhite);
+  f.lcaption.SetForeColor(platform::kWhite);
 }
 
 void Form_MouseMove(int, int, double, double) { FrameButtonsToNormal(*MainForm); }

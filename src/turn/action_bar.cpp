@@ -40,7 +40,7 @@ namespace {
 enum : int16_t {
   kSend = 0,
   kChatHistory = 1,
-  kReady = 2,
+  kReady = kReadyButton,
   kSettings = 3,
   kHide = 4,
   kRecord = 5,
@@ -49,10 +49,8 @@ enum : int16_t {
   kExit = 8,
 };
 
-constexpr int16_t kBankStateClosed = 2;
-
 void CloseBank() {
-  if (g_nItemDllState > 0) items::setbankstate(kBankStateClosed);
+  if (g_nItemDllState > 0) items::setbankstate(items::kBankStateClosed);
 }
 
 // Centres w over the table window, shows it and brings it to the front.
@@ -89,15 +87,15 @@ void ReturnToLobbyWhileDisconnected() {
 void MarkReady() {
   auto& f = *MainForm;
   g_bShowStartButton = false;
-  if (g_abAnNiuLocked[2]) return;
-  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, 6), QStringLiteral("GIF"),
-                                    f.AnNiu[2]);
+  if (g_abAnNiuLocked[kReadyButton]) return;
+  table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asButtonGif, kContinueButtonGif),
+                                    QStringLiteral("GIF"), f.AnNiu[kReadyButton]);
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   g_vWaitClockOn = false;
   f.Time_Img.SetVisible(false);
   f.Number.SetVisible(false);
-  g_abAnNiuLocked[2] = true;
+  g_abAnNiuLocked[kReadyButton] = true;
   if (g_bTableClosed) {
     g_bTableClosed = false;
     f.TimerBong.SetEnabled(false);

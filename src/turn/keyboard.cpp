@@ -24,8 +24,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr int16_t kBankStateClosed = 2;
-
 bool PlugInLoaded() { return g_nItemDllState > 0; }
 
 // The plug-in may change the key code.
@@ -61,7 +59,7 @@ void MinimiseTableAndLobby() {
 }
 
 void ToggleExitDialog() {
-  if (PlugInLoaded()) SkipOnError([] { items::setbankstate(kBankStateClosed); });
+  if (PlugInLoaded()) SkipOnError([] { items::setbankstate(items::kBankStateClosed); });
   if (services::frmExit->isVisible()) {
     services::frmExit->hide();
     return;

@@ -28,7 +28,7 @@ constexpr int16_t kPreviousGif = 894, kPreviousHoverGif = 895;
 constexpr QSize kFullSize(277, 199);     // 4155 x 2985 twips
 constexpr QSize kReducedSize(216, 155);  // 3240 x 2325 twips
 constexpr double kRowStep = 1.2;         // rows of labels, in label heights
-constexpr uint32_t kGreyBgr = 0x808080, kWhiteBgr = 0xFFFFFF;
+constexpr uint32_t kGreyBgr = 0x808080;
 
 int ShownReadings() { return g_nReadingCount < kChooserLabels ? g_nReadingCount : kChooserLabels; }
 
@@ -70,7 +70,7 @@ ReadingChooserWindow::ReadingChooserWindow()
   label->Move(16, 40, 245, 24);
   label->SetBackStyle(1);
   label->SetBackColor(kGreyBgr);
-  label->SetForeColor(kWhiteBgr);
+  label->SetForeColor(platform::kWhite);
   label->SetFontName(QStringLiteral("隶书"));
   label->SetFontSize(14.25);
   label->SetAlignment(platform::Label::vbCenter);

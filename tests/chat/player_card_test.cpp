@@ -61,7 +61,6 @@ TEST_F(PlayerCard, AnEmptySeatOpensNothing) {
   g_atUserInfo[1].nickname.clear();
   form->Level.MouseMove(1, 0, 0, 0, 0);
   EXPECT_FALSE(Information && Information->isVisible());
-  EXPECT_EQ(chat::WholeNumberText(2.5), QStringLiteral("2.5"));
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(SeatMessagesTest, TheSeatChangeBannerIsPreparedOncePerWaitingPhase) {
   EXPECT_FALSE(g_bTimeLimit);
   g_bTimeLimit = true;
   DispatchMessage(BuildRoundStart({.shuffleShow = 1}));
-  EXPECT_TRUE(form->ImgShuffle.Visible() && g_bShuffleShown);
+  EXPECT_TRUE(form->ImgShuffle.Visible());
   EXPECT_TRUE(form->TimerShuffle.Enabled());
 }
 

@@ -1,6 +1,16 @@
 /* A plug-in in plain C whose answers the tests script and whose calls they
  * read back, through scripted_plugin_control() in the loaded library. Built
- * several times: as is, and broken in one way each (see CMakeLists.txt). */
+ * several times: as is, and broken in one way each (see CMakeLists.txt).
+ *
+ * Why a second scriptable plug-in beside the C++ one of the test support
+ * (support/fake_itemclient): this one is the loader's conformance check. It
+ * is written in C99 so that the plug-in header is proven to serve a C
+ * plug-in, it is built in broken variants (a wrong ABI version, a short
+ * table, a null member, a misspelt entry) that the C++ one has no use for,
+ * and it writes over what it is given and shows pictures through the host
+ * services. The C++ one throws, which C cannot, and keeps the outbox queue
+ * and the call list that the driver's tests read; neither can stand in for
+ * the other without bending every test that uses it. */
 #ifndef SCRIPTED_PLUGIN_H
 #define SCRIPTED_PLUGIN_H
 

@@ -23,10 +23,22 @@ TEST(MessageFrame, FieldsInBothByteOrders) {
   EXPECT_EQ(f.SeatBit(), 4);  // high nibble ignored
 }
 
+TEST(MessageFrame, AmountsAreWholeUpToTwoToTheFiftyThird) {
+  MessageFrame f = MessageFrame::WithSeat(20, 4);
+  EXPECT_EQ(f.SeatBit(), 4);
+  f.SetU64LE(96, 1500);
+  EXPECT_EQ(f.AmountLE(96), 1500.0);
+  f.SetU64LE(96, (uint64_t{1} << 53) - 1);
+  EXPECT_EQ(f.AmountLE(96), 9007199254740991.0);
+  f.SetU64LE(96, ~uint64_t{0});  // unsigned: never negative
+  EXPECT_EQ(f.AmountLE(96), 18446744073709551616.0);
+}
+
 TEST(MessageFrame, AccessOutsideTheFrameRaises) {
   MessageFrame f;
   EXPECT_THROW(f[272], RunTimeError);
   EXPECT_THROW(f.U32LE(269), RunTimeError);
+  EXPECT_THROW(f.AmountLE(265), RunTimeError);
   EXPECT_THROW(f.Text(260, 13), RunTimeError);
   EXPECT_NO_THROW(f.U32LE(268));
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "shared/run_time_error.h"
 
@@ -54,6 +56,23 @@ TEST(Val, ReadsTheLeadingNumberAndNeverFails) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
     EXPECT_DOUBLE_EQ(Val(c.in), c.want);
+  }
+}
+
+TEST(LeadingWholeNumber, RoundsValsNumberAndTellsWhenThereIsNone) {
+  const struct {
+    const char* in;
+    std::optional<int32_t> want;
+  } cases[] = {
+      {"10.0", 10},          {" 12 ", 12},        {"7.5", 8},           {"8.5", 8},
+      {"-2.5", -2},          {"4 more", 4},       {"&H10", 16},         {"1e3", 1000},
+      {"99999", 99999},      {"1e20", INT32_MAX}, {"-1e20", INT32_MIN}, {"abc", std::nullopt},
+      {"", std::nullopt},    {"-", std::nullopt}, {".", std::nullopt},  {"&H", std::nullopt},
+      {"&HZ", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(LeadingWholeNumber(c.in), c.want);
   }
 }
 

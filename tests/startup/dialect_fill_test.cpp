@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "client_test.h"
+#include "services/net_rings.h"
+#include "settings/dialect_list.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
 
@@ -157,6 +161,46 @@ TEST_F(DialectFillTest, ADialectKeyWithoutANumberSendsTen) {
   Write("zhang_dialect.ini", "[default]\nnum=1\n[dialect2]\nnum=2\n1=abc\n");
   EXPECT_EQ(FilledCode(), 10u);
   EXPECT_TRUE(Message().isEmpty());
+}
+
+// The login and the list's double-click read a dialect file's code by one
+// rule, so the list sends the code that the login announces.
+TEST_F(DialectFillTest, TheLoginAndTheListReadACodeAlike) {
+  const struct {
+    const char* text;
+    std::optional<uint32_t> code;  // none: the login sends 10 and the list nothing
+  } cases[] = {
+      {"10.0", 10},
+      {" 12 ", 12},
+      {"7.5", 8},
+      {"8.5", 8},
+      {"11abc", 11},
+      {"0", 0},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"99999", std::nullopt},
+      {"-3", std::nullopt},
+  };
+  const auto dropList = [] {
+    delete settings::FrmDialect;
+    settings::FrmDialect = nullptr;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString file =
+        QStringLiteral("[default]\nnum=1\n[dialect1]\nnum=1\n1=方言\n[dialect2]\nnum=1\n1=%1\n").arg(c.text);
+    Write("dialect.ini", file);
+    Write("zhang_dialect.ini", file);
+    dropList();
+    EXPECT_EQ(FilledCode(), c.code.value_or(kDefaultDialectCode));
+    settings::DialectList().Lbl_dialect_DblClick(0);
+    MessageFrame sent;
+    ASSERT_EQ(TakeQueuedFrame(sent), c.code.has_value());
+    if (c.code) {
+      EXPECT_EQ(sent.U32BE(wire::chat::kDialectCode), *c.code);
+    }
+  }
+  dropList();
 }
 
 TEST_F(DialectFillTest, ACodeBeyondFourDigitsSendsTen) {

@@ -97,6 +97,29 @@ TEST(PadLeftSpaces, PutsSpacesInFrontUpToTheWidth) {
   EXPECT_EQ(PadLeftSpaces("中", 2), " 中");  // counts characters, not columns
 }
 
+// The score board, the gold labels, the player card and the prize count-up
+// all write their amounts through it.
+TEST(AmountText, WholeAmountsHaveNoDecimalPointAndOthersKeepTheirs) {
+  const struct {
+    double in;
+    const char* want;
+  } cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1500, "1500"},
+      {-60, "-60"},
+      {2.5, "2.5"},
+      {-0.25, "-0.25"},
+      {1e12, "1000000000000"},
+      {1e15, "1000000000000000"},
+      {123456789012345678.0, "123456789012345680"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(AmountText(c.in), QString::fromLatin1(c.want));
+  }
+}
+
 TEST_F(UtilitiesTest, TableWealthMultiplierIsTheSmallestPositiveEntry) {
   const struct {
     std::array<int32_t, 4> seats;

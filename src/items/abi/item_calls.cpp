@@ -8,6 +8,7 @@
 #include "items/abi/logging.h"
 #include "items/abi/plugin_failure.h"
 #include "items/abi/plugin_pictures.h"
+#include "items/abi/plugin_ranges.h"
 #include "items/abi/plugin_text.h"
 #include "platform/guard.h"
 #include "shared/table_state.h"
@@ -23,7 +24,6 @@ namespace {
 // The text buffers the client gives the plug-in [bytes].
 constexpr uint32_t kOutTextBytes = 4096;
 constexpr uint32_t kScoreTextBytes = 1024;
-constexpr int kMaxKeyCode = 255;
 
 struct Plugin {
   itemclient_object* object = nullptr;  // g_oItemDll
@@ -140,10 +140,6 @@ std::optional<QByteArray> TakePicture(const char* member, const itemclient_pictu
   }
   return QByteArray(reinterpret_cast<const char*>(picture.gif), static_cast<qsizetype>(picture.size));
 }
-
-bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
-bool ValidPos(int32_t v) { return InRange(v, ITEMCLIENT_MIN_POS, ITEMCLIENT_MAX_POS); }
-bool ValidSize(int32_t v) { return InRange(v, 0, ITEMCLIENT_MAX_POS); }
 
 // The first value out of its range, as a failure; true when all are in range.
 bool CheckRanges(const char* member, std::initializer_list<std::pair<bool, int64_t>> checks) {
@@ -430,7 +426,7 @@ void setbankstate(int16_t state) {
 void SetKeyDown(int16_t& keyCode) {
   int16_t code = keyCode;
   if (!Run("SetKeyDown", Need::Up, [&code] { return F().SetKeyDown(g_plugin.object, &code); })) return;
-  if (!InRange(code, 0, kMaxKeyCode)) {
+  if (!InRange(code, 0, ITEMCLIENT_MAX_KEY_CODE)) {
     FailPlugin("SetKeyDown", PluginFailure::OutOfRange, code);
     return;
   }

@@ -62,7 +62,9 @@ bool SetUserinfo(const QString& nickname, const QString& account, uint8_t seatBi
 void ClearUser(int16_t seat);
 // (3, true) logged in, (3, false) link lost, (1, on) the system sound switch.
 void rec_state(int16_t kind, bool on);
-// 0 open the item store; 2 a popup was toggled.
+// The states setbankstate tells: the item store opens; a popup of the table was toggled.
+constexpr int16_t kBankStateOpen = 0;
+constexpr int16_t kBankStateClosed = 2;
 void setbankstate(int16_t state);
 // F1..F6 as 112..117; the plug-in may change the key code.
 void SetKeyDown(int16_t& keyCode);

@@ -45,8 +45,8 @@
  *    top left), within ITEMCLIENT_MIN_POS..ITEMCLIENT_MAX_POS and sizes within
  *    0..ITEMCLIENT_MAX_POS.
  *  - Colours are 0x00BBGGRR. Key codes are the Windows virtual-key codes
- *    (F1..F6 = 112..117, Esc = 27). Seats are relative seats: 0 the own seat,
- *    then 1..3 around the table.
+ *    (F1..F6 = 112..117, Esc = 27), 0..ITEMCLIENT_MAX_KEY_CODE. Seats are
+ *    relative seats: 0 the own seat, then 1..3 around the table.
  *  - Frames are the game's 272-byte frames, byte for byte as on the wire.
  */
 #ifndef TABLECLIENT_ITEMCLIENT_H
@@ -80,6 +80,7 @@ extern "C" {
 #define ITEMCLIENT_MAX_COUNT_MS 10000   /* GetBaoInfo count-up step interval, 1..this [ms] */
 #define ITEMCLIENT_MAX_COUNT_STEPS 1000 /* count-up steps; below 1 counts as 1 */
 #define ITEMCLIENT_MAX_PRIZE 1.0e12     /* prize amounts 0..this [coins] */
+#define ITEMCLIENT_MAX_KEY_CODE 255     /* key codes 0..this (SetKeyDown, outbox kind 4) */
 
 typedef int32_t itemclient_status;
 typedef struct itemclient_object itemclient_object; /* the plug-in's own */

@@ -9,6 +9,7 @@
 #include "items/abi/item_calls.h"
 #include "items/abi/item_hooks.h"
 #include "items/abi/logging.h"
+#include "items/abi/plugin_ranges.h"
 #include "platform/guard.h"
 
 namespace items {
@@ -50,8 +51,6 @@ class PictureWidget : public QWidget {
 std::array<QPointer<PictureWidget>, ITEMCLIENT_MAX_PICTURES> g_pictures;
 
 bool ValidId(int32_t id) { return id >= 0 && id < ITEMCLIENT_MAX_PICTURES; }
-bool ValidPos(int32_t v) { return v >= ITEMCLIENT_MIN_POS && v <= ITEMCLIENT_MAX_POS; }
-bool ValidSize(int32_t v) { return v >= 0 && v <= ITEMCLIENT_MAX_POS; }
 
 QWidget* TableWindow() { return itemHooks.TableWindow ? itemHooks.TableWindow() : nullptr; }
 

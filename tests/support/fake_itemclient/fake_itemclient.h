@@ -3,6 +3,14 @@
 // plug-in's header, copied into a test's program folder as
 // plugin/libitemclient.so. The test reaches its script and its record of
 // calls through fake_itemclient_control(), which the library exports too.
+//
+// Why a second scriptable plug-in beside the C one of the loader's tests
+// (items_abi/scripted_plugin.c): this one serves the driver and the
+// subsystems above it. It is C++ so that a member can throw (the wrappers
+// must stop that), and it keeps an outbox queue and a list of calls that the
+// driver's tests script and read. The C one proves the header serves a plain
+// C plug-in and comes in broken builds for the loader; neither can stand in
+// for the other without bending every test that uses it.
 #include <array>
 #include <cstdint>
 #include <deque>
