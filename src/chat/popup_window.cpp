@@ -34,15 +34,6 @@ void PopupWindow::Show() {
   raise();
 }
 
-void PopupWindow::SetTopMost(bool on) {
-  m_topMost = on;
-  if (testAttribute(Qt::WA_WState_Created) && windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  // Changing a window's flags hides it; a shown window comes back.
-  const bool shown = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) show();
-}
-
 QPointF PhrasePopupPlace() {
   const auto& f = *MainForm;
   const double picLeft = f.Pic1.Left() * kTwipsPerPixel;

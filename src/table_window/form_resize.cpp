@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "items/abi/item_calls.h"
+#include "platform/topmost.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -41,7 +42,7 @@ void ShownAgain(MainFormWindow& f) {
     if (f.neighbours.StopSpeakBoxFade) f.neighbours.StopSpeakBoxFade(*box);
     box->setWindowOpacity(0.0);
     box->hide();
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    platform::SetTopMost(*box, true);
   }
 }
 
