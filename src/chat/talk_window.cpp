@@ -16,6 +16,13 @@ namespace {
 constexpr int16_t kWrapFull = 44;
 constexpr int16_t kWrapReduced = 31;
 
+// The history list, its window created and laid out first.
+platform::ListBox& History() {
+  CreateTalkWindow();
+  Talk->EnsureLoaded();
+  return Talk->Text1;
+}
+
 void ScrollToEnd(platform::ListBox& list) {
   if (list.ListCount() > 0) list.SetTopIndex(list.ListCount() - 1);
 }
@@ -96,18 +103,20 @@ void ToggleTalk() {
   ShowTalk();
 }
 
+void AddChatHistoryText(const QString& text, int16_t columns) {
+  platform::ListBox& list = History();
+  table_window::AddWrappedTextToList(list, text, columns);
+  ScrollToEnd(list);
+}
+
 void AddChatHistoryLine(const QString& line) {
-  CreateTalkWindow();
-  Talk->EnsureLoaded();
-  table_window::AddWrappedTextToList(Talk->Text1, line, g_fScaleX >= 1.0f ? kWrapFull : kWrapReduced);
-  ScrollToEnd(Talk->Text1);
+  AddChatHistoryText(line, g_fScaleX >= 1.0f ? kWrapFull : kWrapReduced);
 }
 
 void AddChatHistoryItem(const QString& line) {
-  CreateTalkWindow();
-  Talk->EnsureLoaded();
-  Talk->Text1.AddItem(line);
-  ScrollToEnd(Talk->Text1);
+  platform::ListBox& list = History();
+  list.AddItem(line);
+  ScrollToEnd(list);
 }
 
 }  // namespace chat

@@ -3,6 +3,8 @@
 // system texts and item notices are added to, whether the window is shown or
 // not. Created hidden by the start-up; laid out for the display scale the
 // first time it is used.
+#include <cstdint>
+
 #include "chat/popup_window.h"
 #include "platform/controls.h"
 
@@ -45,8 +47,11 @@ void ToggleTalk();
 void ShowTalk();
 void HideTalk();
 
-// Adds a line to the chat history, wrapped at 44 columns (31 at the reduced
-// scale), and scrolls the history to its end.
+// Adds text to the chat history wrapped at columns [display columns] and
+// scrolls the history to its end.
+void AddChatHistoryText(const QString& text, int16_t columns);
+// A chat line: wrapped at 44 columns, 31 at the reduced scale, where the
+// list is narrower.
 void AddChatHistoryLine(const QString& line);
 // Adds a line unwrapped and scrolls to the end.
 void AddChatHistoryItem(const QString& line);
