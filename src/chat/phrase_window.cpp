@@ -131,21 +131,14 @@ void imgword_Click(int list) {
   HuifuWindow& w = Huifu();
   platform::ListBox& mine = w.ListOf(list);
   platform::ListBox& other = w.ListOf(list == 1 ? 2 : 1);
-  if (w.Visible()) {
-    if (mine.Visible()) {
-      w.Hide();
-    } else {
-      mine.SetVisible(true);
-      other.SetVisible(false);
-    }
+  if (w.Visible() && mine.Visible()) {
+    w.Hide();
     return;
   }
-  w.SetTopMost(true);
-  const QPointF at = PhrasePopupPlace();
-  w.Move(at.x(), at.y());
   mine.SetVisible(true);
   other.SetVisible(false);
-  w.Show();
+  // A shown window switches its list where it stands.
+  if (!w.Visible()) ShowAtPhrasePopupPlace(w);
 }
 
 }  // namespace chat

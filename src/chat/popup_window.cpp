@@ -43,4 +43,11 @@ QPointF PhrasePopupPlace() {
   return {f.Left() + picLeft + 0.3 * picWidth, f.Top() + picTop + 0.685 * picHeight};
 }
 
+void ShowAtPhrasePopupPlace(PopupWindow& window) {
+  window.SetTopMost(true);
+  const QPointF at = PhrasePopupPlace();
+  window.Move(at.x(), at.y());
+  window.Show();
+}
+
 }  // namespace chat

@@ -39,5 +39,7 @@ class PopupWindow : public QWidget {
 // Where the chat history and the quick-phrase windows open: 0.3 of the
 // table surface's width and 0.685 of its height into it [screen twips].
 QPointF PhrasePopupPlace();
+// Shows window topmost, size unchanged, at the popup place.
+void ShowAtPhrasePopupPlace(PopupWindow& window);
 
 }  // namespace chat

@@ -82,10 +82,7 @@ void CreateTalkWindow() {
 void ShowTalk() {
   CreateTalkWindow();
   Talk->EnsureLoaded();
-  Talk->SetTopMost(true);
-  const QPointF at = PhrasePopupPlace();
-  Talk->Move(at.x(), at.y());
-  Talk->Show();
+  ShowAtPhrasePopupPlace(*Talk);
 }
 
 void HideTalk() {
