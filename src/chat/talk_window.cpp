@@ -63,16 +63,19 @@ void TalkWindow::Form_Load() {
 }
 
 void TalkWindow::Text1_KeyDown(int keyCode) {
-  if (keyCode == 18)
+  if (AltCPairComplete(keyCode)) Hide();
+}
+
+bool AltCPairComplete(int keyCode) {
+  if (keyCode == kKeyAlt)
     g_anAltCKeys[0] = 1;
-  else if (keyCode == 67)
+  else if (keyCode == kKeyC)
     g_anAltCKeys[1] = 1;
   else
-    g_anAltCKeys = {};
-  if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
-    g_anAltCKeys = {};
-    Hide();
-  }
+    g_anAltCKeys = {0, 0};
+  if (g_anAltCKeys[0] != 1 || g_anAltCKeys[1] != 1) return false;
+  g_anAltCKeys = {0, 0};
+  return true;
 }
 
 void CreateTalkWindow() {

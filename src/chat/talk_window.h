@@ -39,6 +39,15 @@ class TalkWindow : public PopupWindow {
 extern TalkWindow* Talk;
 void CreateTalkWindow();
 
+// The key pair that opens the history on the table and closes it from its
+// list [virtual key codes].
+constexpr int16_t kKeyAlt = 18;
+constexpr int16_t kKeyC = 67;
+// One key towards the pair: Alt and C set their flags in g_anAltCKeys, in
+// either order, any other key clears both. True once both are set, and then
+// both are cleared.
+bool AltCPairComplete(int keyCode);
+
 // Entry points of the table's chat-log buttons (Sysmsg, Lbchat, the action
 // bar): closes the quick-phrase window, then hides a shown history window or
 // opens a hidden one topmost at the popup place.
