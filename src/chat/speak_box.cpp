@@ -84,7 +84,7 @@ Place LabelAt(int seat) {
 SpeakBoxWindow::SpeakBoxWindow() : QWidget(nullptr), labPhrase(this) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("speakbox"));
+  setWindowTitle(table_window::SpeakBoxCaption());
   labPhrase.SetBackStyle(0);
   labPhrase.SetWordWrap(true);
   labPhrase.SetFontName(QStringLiteral("宋体"));

@@ -10,15 +10,14 @@
 
 namespace table_window {
 
-namespace {
-
-// The speech-bubble windows: every window whose caption is "speakbox".
 QList<QWidget*> SpeakBoxes() {
   QList<QWidget*> boxes;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == QLatin1String("speakbox")) boxes.append(w);
+    if (w->windowTitle() == SpeakBoxCaption()) boxes.append(w);
   return boxes;
 }
+
+namespace {
 
 void Minimised(MainFormWindow& f) {
   for (QWidget* box : SpeakBoxes()) box->hide();
