@@ -24,24 +24,35 @@ QString WithoutPrefix(const QString& text, const QString& prefix) {
   return text.left(at) + text.mid(at + prefix.size());
 }
 
+bool AddressesChatTarget(const QString& boxText) {
+  return !g_sChatPrefix.isEmpty() && boxText.contains(g_sChatPrefix);
+}
+
+bool SendOwnChatLine(const QString& words, bool toTarget, ChatFields phrase) {
+  phrase.seatBit = g_atSeatHand[0].seatBit;
+  phrase.target = toTarget ? static_cast<uint8_t>(g_nChatTarget) : 0;
+  const QString own = g_atUserInfo[0].nickname;
+  if (!toTarget)
+    g_sChatText = own + QStringLiteral("说道： ") + words;
+  else if (g_nChatTarget == 0)
+    g_sChatText = own + g_sChatPrefix.mid(1) + words;
+  else
+    g_sChatText = words;
+  g_sChatPrefix.clear();
+  MessageFrame frame = BuildChat(phrase);
+  return services::QueueMessage(frame);
+}
+
 bool SendChatEntry() {
-  MessageFrame frame = BuildChat({.seatBit = g_atSeatHand[0].seatBit});
   auto& box = MainForm->Chat;
   QString text = box.Text();
   box.SetText(QString());
   if (text.isEmpty() || table_window::TrimSpaces(text) == g_sChatPrefix)
     return false;  // the turn is used, nothing leaves
-  if (!g_sChatPrefix.isEmpty() && text.contains(g_sChatPrefix)) {
-    // The prefix is removed where it stands: the player may have typed before it.
-    text = WithoutPrefix(text, g_sChatPrefix);
-    frame[wire::chat::kTarget] = static_cast<uint8_t>(g_nChatTarget);
-    if (g_nChatTarget == 0) text = g_atUserInfo[0].nickname + g_sChatPrefix.mid(1) + text;
-  } else {
-    text = g_atUserInfo[0].nickname + QStringLiteral("说道： ") + text;
-  }
-  g_sChatPrefix.clear();
-  g_sChatText = text;
-  return services::QueueMessage(frame);
+  const bool toTarget = AddressesChatTarget(text);
+  // The prefix is removed where it stands: the player may have typed before it.
+  if (toTarget) text = WithoutPrefix(text, g_sChatPrefix);
+  return SendOwnChatLine(text, toTarget);
 }
 
 void Chat_KeyPress(int keyAscii) {

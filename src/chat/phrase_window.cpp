@@ -7,8 +7,6 @@
 #include "chat/chat_entry.h"
 #include "chat/talk_window.h"
 #include "platform/host.h"
-#include "services/net_rings.h"
-#include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
 #include "table_window/ini_file.h"
@@ -103,23 +101,15 @@ void HuifuWindow::List_Click(int list) {
 
 void HuifuWindow::List_DblClick(int list) {
   platform::ListBox& box = ListOf(list);
-  if (box.ListIndex() < 0) return;
-  const QString phrase = box.List(box.ListIndex());
-  MessageFrame frame = BuildChat({.seatBit = g_atSeatHand[0].seatBit,
-                                  .phraseList = static_cast<uint8_t>(list),
-                                  .phraseNo = static_cast<uint8_t>(box.ListIndex() + 1)});
+  const int index = box.ListIndex();
+  if (index < 0) return;
+  const ChatFields numbers{.phraseList = static_cast<uint8_t>(list),
+                           .phraseNo = static_cast<uint8_t>(index + 1)};
+  // Whatever was typed goes: the phrase takes its place.
   auto& chatBox = table_window::MainForm->Chat;
-  const QString typed = chatBox.Text();
-  const QString own = g_atUserInfo[0].nickname;
-  if (!g_sChatPrefix.isEmpty() && typed.contains(g_sChatPrefix)) {
-    frame[wire::chat::kTarget] = static_cast<uint8_t>(g_nChatTarget);
-    g_sChatText = g_nChatTarget != 0 ? phrase : own + g_sChatPrefix.mid(1) + phrase;
-  } else {
-    g_sChatText = own + QStringLiteral("说道： ") + phrase;
-  }
+  const bool toTarget = AddressesChatTarget(chatBox.Text());
   chatBox.SetText(QString());
-  g_sChatPrefix.clear();
-  services::QueueMessage(frame);
+  SendOwnChatLine(box.List(index), toTarget, numbers);
   Hide();
 }
 
@@ -140,21 +130,14 @@ void imgword_Click(int list) {
   HuifuWindow& w = Huifu();
   platform::ListBox& mine = w.ListOf(list);
   platform::ListBox& other = w.ListOf(list == 1 ? 2 : 1);
-  if (w.Visible()) {
-    if (mine.Visible()) {
-      w.Hide();
-    } else {
-      mine.SetVisible(true);
-      other.SetVisible(false);
-    }
+  if (w.Visible() && mine.Visible()) {
+    w.Hide();
     return;
   }
-  w.SetTopMost(true);
-  const QPointF at = PhrasePopupPlace();
-  w.Move(at.x(), at.y());
   mine.SetVisible(true);
   other.SetVisible(false);
-  w.Show();
+  // A shown window switches its list where it stands.
+  if (!w.Visible()) ShowAtPhrasePopupPlace(w);
 }
 
 }  // namespace chat

@@ -34,15 +34,6 @@ void PopupWindow::Show() {
   raise();
 }
 
-void PopupWindow::SetTopMost(bool on) {
-  m_topMost = on;
-  if (testAttribute(Qt::WA_WState_Created) && windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  // Changing a window's flags hides it; a shown window comes back.
-  const bool shown = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) show();
-}
-
 QPointF PhrasePopupPlace() {
   const auto& f = *MainForm;
   const double picLeft = f.Pic1.Left() * kTwipsPerPixel;
@@ -50,6 +41,13 @@ QPointF PhrasePopupPlace() {
   const double picWidth = f.Pic1.Width() * kTwipsPerPixel;
   const double picHeight = f.Pic1.Height() * kTwipsPerPixel;
   return {f.Left() + picLeft + 0.3 * picWidth, f.Top() + picTop + 0.685 * picHeight};
+}
+
+void ShowAtPhrasePopupPlace(PopupWindow& window) {
+  window.SetTopMost(true);
+  const QPointF at = PhrasePopupPlace();
+  window.Move(at.x(), at.y());
+  window.Show();
 }
 
 }  // namespace chat

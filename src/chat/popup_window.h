@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "platform/topmost.h"
+
 namespace chat {
 
 class PopupWindow : public QWidget {
@@ -25,19 +27,19 @@ class PopupWindow : public QWidget {
   bool Visible() const { return isVisible(); }
   void Show();
   void Hide() { hide(); }
-  bool TopMost() const { return m_topMost; }
-  // Into or out of the topmost band, without moving or sizing the window.
-  void SetTopMost(bool on);
+  bool TopMost() const { return platform::TopMost(*this); }
+  void SetTopMost(bool on) { platform::SetTopMost(*this, on); }
 
  private:
   void ApplyGeometry();
 
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
-  bool m_topMost = false;
 };
 
 // Where the chat history and the quick-phrase windows open: 0.3 of the
 // table surface's width and 0.685 of its height into it [screen twips].
 QPointF PhrasePopupPlace();
+// Shows window topmost, size unchanged, at the popup place.
+void ShowAtPhrasePopupPlace(PopupWindow& window);
 
 }  // namespace chat

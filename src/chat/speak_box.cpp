@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "chat/chat_intervals.h"
+#include "platform/topmost.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
 #include "table_window/gif_loader.h"
@@ -83,7 +84,7 @@ Place LabelAt(int seat) {
 SpeakBoxWindow::SpeakBoxWindow() : QWidget(nullptr), labPhrase(this) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("speakbox"));
+  setWindowTitle(table_window::SpeakBoxCaption());
   labPhrase.SetBackStyle(0);
   labPhrase.SetWordWrap(true);
   labPhrase.SetFontName(QStringLiteral("宋体"));
@@ -187,12 +188,6 @@ bool SetAlpha(SpeakBoxWindow& window, int opacity) {
   return true;
 }
 
-void SetTopMost(QWidget& window, bool onTop) {
-  const bool shown = window.isVisible();
-  window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (shown) window.show();
-}
-
 SpeakBoxWindow* FindSpeakBox(int seat) {
   const QString tag = TagOf(seat);
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -215,7 +210,7 @@ void CreateBubble(int seat) {
   window->Move(at.left, at.top);
   const Place label = LabelAt(seat);
   window->labPhrase.Move(label.left / kTwipsPerPixel, label.top / kTwipsPerPixel);
-  SetTopMost(*window, true);
+  platform::SetTopMost(*window, true);
   window->show();
 }
 

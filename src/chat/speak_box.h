@@ -69,7 +69,6 @@ void CreateBubble(int seat);
 bool ShapeBubble(SpeakBoxWindow& window, int seat, uint32_t& transparent);
 // Sets the window's opacity [0-255]; false for any other value.
 bool SetAlpha(SpeakBoxWindow& window, int opacity);
-void SetTopMost(QWidget& window, bool onTop);
 
 // The open bubble window of seat [0-3]; null when it has none.
 SpeakBoxWindow* FindSpeakBox(int seat);

@@ -16,6 +16,13 @@ namespace {
 constexpr int16_t kWrapFull = 44;
 constexpr int16_t kWrapReduced = 31;
 
+// The history list, its window created and laid out first.
+platform::ListBox& History() {
+  CreateTalkWindow();
+  Talk->EnsureLoaded();
+  return Talk->Text1;
+}
+
 void ScrollToEnd(platform::ListBox& list) {
   if (list.ListCount() > 0) list.SetTopIndex(list.ListCount() - 1);
 }
@@ -56,16 +63,19 @@ void TalkWindow::Form_Load() {
 }
 
 void TalkWindow::Text1_KeyDown(int keyCode) {
-  if (keyCode == 18)
+  if (AltCPairComplete(keyCode)) Hide();
+}
+
+bool AltCPairComplete(int keyCode) {
+  if (keyCode == kKeyAlt)
     g_anAltCKeys[0] = 1;
-  else if (keyCode == 67)
+  else if (keyCode == kKeyC)
     g_anAltCKeys[1] = 1;
   else
-    g_anAltCKeys = {};
-  if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
-    g_anAltCKeys = {};
-    Hide();
-  }
+    g_anAltCKeys = {0, 0};
+  if (g_anAltCKeys[0] != 1 || g_anAltCKeys[1] != 1) return false;
+  g_anAltCKeys = {0, 0};
+  return true;
 }
 
 void CreateTalkWindow() {
@@ -75,10 +85,7 @@ void CreateTalkWindow() {
 void ShowTalk() {
   CreateTalkWindow();
   Talk->EnsureLoaded();
-  Talk->SetTopMost(true);
-  const QPointF at = PhrasePopupPlace();
-  Talk->Move(at.x(), at.y());
-  Talk->Show();
+  ShowAtPhrasePopupPlace(*Talk);
 }
 
 void HideTalk() {
@@ -96,18 +103,20 @@ void ToggleTalk() {
   ShowTalk();
 }
 
+void AddChatHistoryText(const QString& text, int16_t columns) {
+  platform::ListBox& list = History();
+  table_window::AddWrappedTextToList(list, text, columns);
+  ScrollToEnd(list);
+}
+
 void AddChatHistoryLine(const QString& line) {
-  CreateTalkWindow();
-  Talk->EnsureLoaded();
-  table_window::AddWrappedTextToList(Talk->Text1, line, g_fScaleX >= 1.0f ? kWrapFull : kWrapReduced);
-  ScrollToEnd(Talk->Text1);
+  AddChatHistoryText(line, g_fScaleX >= 1.0f ? kWrapFull : kWrapReduced);
 }
 
 void AddChatHistoryItem(const QString& line) {
-  CreateTalkWindow();
-  Talk->EnsureLoaded();
-  Talk->Text1.AddItem(line);
-  ScrollToEnd(Talk->Text1);
+  platform::ListBox& list = History();
+  list.AddItem(line);
+  ScrollToEnd(list);
 }
 
 }  // namespace chat

@@ -3,6 +3,8 @@
 // system texts and item notices are added to, whether the window is shown or
 // not. Created hidden by the start-up; laid out for the display scale the
 // first time it is used.
+#include <cstdint>
+
 #include "chat/popup_window.h"
 #include "platform/controls.h"
 
@@ -37,6 +39,15 @@ class TalkWindow : public PopupWindow {
 extern TalkWindow* Talk;
 void CreateTalkWindow();
 
+// The key pair that opens the history on the table and closes it from its
+// list [virtual key codes].
+constexpr int16_t kKeyAlt = 18;
+constexpr int16_t kKeyC = 67;
+// One key towards the pair: Alt and C set their flags in g_anAltCKeys, in
+// either order, any other key clears both. True once both are set, and then
+// both are cleared.
+bool AltCPairComplete(int keyCode);
+
 // Entry points of the table's chat-log buttons (Sysmsg, Lbchat, the action
 // bar): closes the quick-phrase window, then hides a shown history window or
 // opens a hidden one topmost at the popup place.
@@ -45,8 +56,11 @@ void ToggleTalk();
 void ShowTalk();
 void HideTalk();
 
-// Adds a line to the chat history, wrapped at 44 columns (31 at the reduced
-// scale), and scrolls the history to its end.
+// Adds text to the chat history wrapped at columns [display columns] and
+// scrolls the history to its end.
+void AddChatHistoryText(const QString& text, int16_t columns);
+// A chat line: wrapped at 44 columns, 31 at the reduced scale, where the
+// list is narrower.
 void AddChatHistoryLine(const QString& line);
 // Adds a line unwrapped and scrolls to the end.
 void AddChatHistoryItem(const QString& line);

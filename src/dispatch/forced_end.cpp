@@ -4,6 +4,7 @@
 #include "items/abi/item_calls.h"
 #include "items/item_driver.h"
 #include "platform/host.h"
+#include "platform/topmost.h"
 #include "platform/wait.h"
 #include "services/leave_dialog.h"
 #include "services/leave_hooks.h"
@@ -47,7 +48,7 @@ QString NoticeText(const MessageFrame& frame) {
 }
 
 void ShowScoreList() {
-  settlement::Hero->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  platform::SetTopMost(*settlement::Hero, false);
   CentreOverTable(settlement::Hero);
   settlement::Hero->show();
   platform::SleepSeconds(kScoreListPauseSeconds);
@@ -55,7 +56,7 @@ void ShowScoreList() {
 
 void SetNotice(const QString& text) {
   frmOtherExit->Label1.SetCaption(text);
-  frmOtherExit->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  platform::SetTopMost(*frmOtherExit, true);
 }
 
 }  // namespace

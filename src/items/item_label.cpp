@@ -16,7 +16,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr int16_t kHistoryWrapColumns = 44;
 constexpr int kSystemLineChars = 45;
 
 }  // namespace
@@ -30,19 +29,9 @@ int16_t MeasureTextWidth(const QString& text) {
   return static_cast<int16_t>(std::min(width, 32767));
 }
 
-void AddHistoryText(const QString& text) {
-  chat::CreateTalkWindow();
-  chat::Talk->EnsureLoaded();
-  auto& list = chat::Talk->Text1;
-  table_window::AddWrappedTextToList(list, text, kHistoryWrapColumns);
-  if (list.ListCount() > 0) list.SetTopIndex(list.ListCount() - 1);
-}
-
-void AddSystemLine(const QString& text) { chat::AddSystemMessageLine(text); }
-
 void ShowPropMessage(const QString& text) {
-  AddHistoryText(text);
-  AddSystemLine(text.left(kSystemLineChars));
+  chat::AddChatHistoryText(text, kHistoryWrapColumns);
+  chat::AddSystemMessageLine(text.left(kSystemLineChars));
 }
 
 void ShowPropLabel(const QString& text, const std::vector<int32_t>& layout,

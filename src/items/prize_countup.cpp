@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "chat/system_message.h"
+#include "chat/talk_window.h"
 #include "items/abi/item_calls.h"
 #include "items/intervals.h"
 #include "items/item_label.h"
@@ -89,19 +91,19 @@ void ShowFinal() {
   for (int r = 0; r < 4; ++r) {
     if (g_adPrizeAmount[r] != 0) {
       const QString line = AmountLine(r, g_adPrizeAmount[r]);
-      AddHistoryText(line);
+      chat::AddChatHistoryText(line, kHistoryWrapColumns);
       lines << line;
     }
     if (!g_asPrizeLines[1][r].isEmpty()) {
       SplitExtraText(r);
       for (const QString& part : g_asPrizeLineParts) {
         lines << part;
-        AddHistoryText(part);
+        chat::AddChatHistoryText(part, kHistoryWrapColumns);
       }
     }
   }
   const QString text = lines.join(platform::kLineBreak);
-  AddSystemLine(text);
+  chat::AddSystemMessageLine(text);
   g_afPrizeIncrement.fill(0);
   g_adPrizeShown.fill(0);
   MainForm->LbProp.SetCaption(text);

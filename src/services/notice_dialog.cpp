@@ -1,5 +1,6 @@
 #include "services/notice_dialog.h"
 
+#include "platform/topmost.h"
 #include "services/leave_dialog.h"
 #include "services/leave_hooks.h"
 #include "shared/table_state.h"
@@ -46,7 +47,7 @@ void NoticeDialog::imgCancel_Click() {
 }
 
 void ShowNoticeDialog() {
-  frmOtherExit->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  platform::SetTopMost(*frmOtherExit, true);
   ShowOverTable(frmOtherExit);
 }
 

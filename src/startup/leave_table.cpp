@@ -1,6 +1,5 @@
 #include "startup/leave_table.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "chat/talk_window.h"
@@ -72,8 +71,7 @@ void EmptySeat(int seat) {
 }
 
 void CloseSpeakBoxes() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == QStringLiteral("speakbox")) w->close();
+  for (QWidget* w : table_window::SpeakBoxes()) w->close();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "items/abi/item_calls.h"
+#include "platform/topmost.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -9,15 +10,14 @@
 
 namespace table_window {
 
-namespace {
-
-// The speech-bubble windows: every window whose caption is "speakbox".
 QList<QWidget*> SpeakBoxes() {
   QList<QWidget*> boxes;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == QLatin1String("speakbox")) boxes.append(w);
+    if (w->windowTitle() == SpeakBoxCaption()) boxes.append(w);
   return boxes;
 }
+
+namespace {
 
 void Minimised(MainFormWindow& f) {
   for (QWidget* box : SpeakBoxes()) box->hide();
@@ -41,7 +41,7 @@ void ShownAgain(MainFormWindow& f) {
     if (f.neighbours.StopSpeakBoxFade) f.neighbours.StopSpeakBoxFade(*box);
     box->setWindowOpacity(0.0);
     box->hide();
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    platform::SetTopMost(*box, true);
   }
 }
 

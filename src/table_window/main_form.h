@@ -30,6 +30,11 @@ constexpr int vbMinimized = 1;
 // of the message boxes that carry the program's own.
 inline QString ProgramTitle() { return QStringLiteral("鹤汀纸牌社"); }
 
+// The caption of every speech-bubble window: the table finds them by it.
+inline QString SpeakBoxCaption() { return QStringLiteral("speakbox"); }
+// The speech-bubble windows open now.
+QList<QWidget*> SpeakBoxes();
+
 using platform::kTwipsPerPixel;
 // The constant alpha of the translucent windows over the table: 200 of 255.
 constexpr double kLayeredOpacity = 200.0 / 255.0;

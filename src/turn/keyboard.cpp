@@ -67,19 +67,6 @@ void ToggleExitDialog() {
   services::ShowExitDialog();
 }
 
-void TrackAltC(int16_t keyCode) {
-  if (keyCode == kKeyAlt)
-    g_anAltCKeys[0] = 1;
-  else if (keyCode == kKeyC)
-    g_anAltCKeys[1] = 1;
-  else
-    g_anAltCKeys = {0, 0};
-  if (g_anAltCKeys[0] == 1 && g_anAltCKeys[1] == 1) {
-    g_anAltCKeys = {0, 0};
-    SkipOnError(chat::ShowTalk);
-  }
-}
-
 QWidget* Talk() { return chat::Talk; }
 QWidget* FrmExit() { return services::frmExit; }
 QWidget* HeroWindow() { return settlement::Hero; }
@@ -93,7 +80,8 @@ void Pic1_KeyDown(int16_t& keyCode, int16_t) {
     ToggleExitDialog();
     return;
   }
-  TrackAltC(keyCode);
+  // Alt and C open the chat history (they never close it here).
+  if (chat::AltCPairComplete(keyCode)) SkipOnError(chat::ShowTalk);
   if (keyCode != kKeyF1) return;
   SetAllBossFlags();
   HideAll({Information, Talk, Huifu, VosSet, FrmExit, HeroWindow, ScoreWindow, FrmDialect});

@@ -5,13 +5,15 @@
 // for each place keys arrive: the table surface, the chat box, the window.
 #include <cstdint>
 
+#include "chat/talk_window.h"
+
 namespace turn {
 
 constexpr int16_t kKeyF1 = 112;
 constexpr int16_t kKeyF6 = 117;
 constexpr int16_t kKeyEscape = 27;
-constexpr int16_t kKeyAlt = 18;
-constexpr int16_t kKeyC = 67;
+using chat::kKeyAlt;
+using chat::kKeyC;
 
 // The table surface Pic1 has the focus (also the pump's boss key and the
 // plug-in's key commands).

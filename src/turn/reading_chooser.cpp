@@ -1,7 +1,6 @@
 #include "turn/reading_chooser.h"
 
 #include <QMouseEvent>
-#include <QWindow>
 
 #include "services/leave_dialog.h"
 #include "shared/table_state.h"
@@ -51,8 +50,9 @@ ReadingChooserWindow::ReadingChooserWindow()
       imgCancel(this),
       lbNext(this),
       lbCancel(this) {
-  // A window of its own, kept in front of the table window: the table is
-  // disabled while the chooser is open, and a child window would be too.
+  // A window of its own, which the table window owns as it owns every window
+  // it shows (so it stays in front): the table is disabled while the chooser
+  // is open, and a child widget of the table would be too.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Form1"));
   setFixedSize(kFullSize);
@@ -116,12 +116,7 @@ void ReadingChooserWindow::Form_Load() {
     imgnext.Move(30 * sx, 155 * sy);
     imgCancel.Move(150 * sx, 155 * sy);
   }
-  if (MainForm) {
-    winId();
-    if (windowHandle() && MainForm->windowHandle())
-      windowHandle()->setTransientParent(MainForm->windowHandle());
-    services::CentreOverTable(this);
-  }
+  if (MainForm) services::CentreOverTable(this);
   for (int k = 1; k < kChooserLabels; ++k) {
     if (!lbSelect.Exists(k)) lbSelect.Load(k);
     platform::Label& l = lbSelect[k];

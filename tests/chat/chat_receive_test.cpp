@@ -80,6 +80,26 @@ TEST_F(ChatReceive, LinesReachHistoryAreaAndBlink) {
   }
 }
 
+TEST_F(ChatReceive, TheHistoryWrapsAt44ColumnsAnd31AtTheReducedScale) {
+  const QString forty = QString(40, QLatin1Char('x'));
+  struct Case {
+    float scale;
+    QStringList lines;
+  } cases[] = {
+      {1.0f, {forty}},
+      {0.78125f, {forty.left(32), QStringLiteral(" ") + forty.mid(32)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    DeleteWindows();
+    Seat(c.scale);
+    chat::ShowChatMessage(Chat(0, forty));
+    QStringList have;
+    for (int k = 0; k < chat::Talk->Text1.ListCount(); ++k) have << chat::Talk->Text1.List(k);
+    EXPECT_EQ(have, c.lines);
+  }
+}
+
 TEST_F(ChatReceive, TheAreaKeepsTheTwoNewestLines) {
   for (const char* line : {"一", "二", "三"}) chat::AddSystemMessageLine(QString::fromUtf8(line));
   EXPECT_EQ(Area(0), QStringLiteral("二"));

@@ -36,6 +36,16 @@ TEST_F(ItemLabel, AMessageGoesToTheHistoryAndCutToTheSystemLine) {
   EXPECT_EQ(history.List(2), QStringLiteral(" ") + QString(5, QLatin1Char('x')));
 }
 
+// Chat lines wrap at 31 columns at the reduced scale; the plug-in's texts
+// keep 44 there.
+TEST_F(ItemLabel, AtTheReducedScaleAMessageStillWrapsAt44Columns) {
+  g_fScaleX = g_fScaleY = 0.78125f;
+  ShowPropMessage(QString(40, QLatin1Char('x')));
+  const auto& history = chat::Talk->Text1;
+  ASSERT_EQ(history.ListCount(), 1);
+  EXPECT_EQ(history.List(0), QString(40, QLatin1Char('x')));
+}
+
 TEST_F(ItemLabel, ALabelTakesItsPlaceAndStyleAndHidesItselfAfterItsTicks) {
   ShowPropLabel(QStringLiteral("道具"), {120, 30, 300, 400}, {2000, 3, 12, 0x00FF00, 2});
   const auto& label = form->LbProp;
