@@ -22,6 +22,16 @@ bool MayDraw(int16_t position, int16_t pictureIndex) {
   return position >= 0 && position <= 3;
 }
 
+// Each big-card picture of the seat that the table's row lists, in order.
+template <typename Fn>
+void ForEachTrickPicture(const shared::PlayedCardTable& table, int seat, Fn fn) {
+  platform::ControlArray<platform::Image>& pictures = MainForm->SeatCardImages(seat);
+  for (int j = 0; j < table.Entries(seat); ++j) {
+    const int16_t entry = table.Entry(seat, j);
+    if (shared::PlayedCardTable::ValidEntry(entry)) fn(pictures[entry]);
+  }
+}
+
 }  // namespace
 
 bool IsDrawablePictureIndex(int16_t pictureIndex) {
@@ -44,21 +54,14 @@ bool IsDrawablePictureIndex(int16_t pictureIndex) {
 }
 
 void HideTrickPictures(const shared::PlayedCardTable& table, int seat) {
-  platform::ControlArray<platform::Image>& pictures = MainForm->SeatCardImages(seat);
-  for (int j = 0; j < table.Entries(seat); ++j) {
-    const int16_t entry = table.Entry(seat, j);
-    if (shared::PlayedCardTable::ValidEntry(entry)) pictures[entry].SetVisible(false);
-  }
+  ForEachTrickPicture(table, seat, [](platform::Image& picture) { picture.SetVisible(false); });
 }
 
 void ShowTrickPictures(const shared::PlayedCardTable& table, int seat) {
-  platform::ControlArray<platform::Image>& pictures = MainForm->SeatCardImages(seat);
-  for (int j = 0; j < table.Entries(seat); ++j) {
-    const int16_t entry = table.Entry(seat, j);
-    if (!shared::PlayedCardTable::ValidEntry(entry)) continue;
-    pictures[entry].SetVisible(true);
-    pictures[entry].ZOrder(0);
-  }
+  ForEachTrickPicture(table, seat, [](platform::Image& picture) {
+    picture.SetVisible(true);
+    picture.ZOrder(0);
+  });
 }
 
 void DrawCardImage(int16_t position, int16_t imageIndex, int16_t pictureIndex) {
