@@ -139,15 +139,4 @@ void ParseUserInfo(UserInfo& record, const MessageFrame& frame) {
   record.dialectCode = DialectFolder(frame);
 }
 
-void ClearUserRecord(shared::UserInfo& u) {
-  u.nickname.clear();
-  u.avatarCode.clear();
-  u.location.clear();
-  u.levelTitle.clear();
-  u.sex = 0;
-  u.points = u.credit = u.gold = 0;
-  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
-  u.logins = u.disconnects = u.wins = u.losses = 0;
-}
-
 }  // namespace dispatch

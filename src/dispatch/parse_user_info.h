@@ -22,8 +22,4 @@ QString DialectFolder(const shared::MessageFrame& frame);
 // is no number, or whose index falls outside 0..19 (m0), gives avatar 0.
 int AvatarIndex(const QString& avatarCode, int goldTier);
 
-// Empties what a user-information frame filled in a seat's record (a seat
-// left, or its user lacked gold); the voice and dialect stay.
-void ClearUserRecord(shared::UserInfo& u);
-
 }  // namespace dispatch

@@ -2,17 +2,19 @@
 #include <cstdint>
 
 #include "dispatch/branches.h"
+#include "dispatch/countdown_clock.h"
 #include "dispatch/dispatch_hooks.h"
-#include "dispatch/parse_user_info.h"
 #include "items/abi/item_calls.h"
 #include "items/item_driver.h"
 #include "platform/host.h"
+#include "services/leave_dialog.h"
 #include "services/leave_hooks.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_view/shuffle_banner.h"
+#include "table_window/clear_seat_user.h"
 #include "table_window/main_form.h"
 
 namespace dispatch {
@@ -27,16 +29,11 @@ constexpr uint8_t kStatusNothing1 = 1, kStatusNothing2 = 2;
 
 void PrepareShuffleBanner(const MessageFrame& frame) {
   auto& f = *MainForm;
-  const double sx = g_fScaleX, sy = g_fScaleY;
+  const double sy = g_fScaleY;
   if (frame[field::kSeatChange] == 1) g_bSeatChangeRequested = true;
   f.Time_Img.SetLeft(f.Imgwealth.Left() + f.Imgwealth.Width() - 50 * sy);
   f.Time_Img.SetTop(f.Imgwealth.Top() - 120 * sy);
-  f.Number.SetLeft(f.Time_Img.Left() + 26 * sx);
-  f.Number.SetTop(f.Time_Img.Top() + 26 * sy);
-  if (sx < 1.0) {
-    f.Number.SetLeft(f.Time_Img.Left() + 33 * sx);
-    f.Number.SetTop(f.Time_Img.Top() + 31 * sy);
-  }
+  PlaceNumberOnClock();
   f.ImgShuffle.SetLeft(f.Time_Img.Left() + f.Time_Img.Width() + 6 * sy);
   f.ImgShuffle.SetTop(f.Number.Top() + 2 * sy);
   f.LblShuffle.SetLeft(f.ImgShuffle.Left());
@@ -65,27 +62,12 @@ void NextHand(const MessageFrame& frame) {
   SetWealthLabel(g_nWealthMultiplier);
 }
 
-void CentreOverTable(QWidget& window) {
-  const auto& f = *MainForm;
-  const double left = f.Left() + (f.Width() - window.width() * table_window::kTwipsPerPixel) / 2;
-  const double top = f.Top() + (f.Height() - window.height() * table_window::kTwipsPerPixel) / 2;
-  window.move(static_cast<int>(left / table_window::kTwipsPerPixel),
-              static_cast<int>(top / table_window::kTwipsPerPixel));
-}
-
 void ClearSeatRecord(int j) {
   auto& f = *MainForm;
-  UserInfo& u = g_atUserInfo[j];
-  u.voiceNo.clear();
   g_bTableReset = false;
   f.OK[j].SetVisible(false);
-  f.Tou[j].ClearPicture();
-  f.Nid[j].SetCaption(QString());
-  f.Cash[j].SetCaption(QString());
-  f.Level[j].SetCaption(QString());
   f.Sysmsg[0].Clear();
-  g_atSeatHand[j].account.clear();
-  ClearUserRecord(u);
+  table_window::ClearSeatUser(j);
   if (g_nItemDllState > 0) items::ClearUser(static_cast<int16_t>(j));
 }
 
@@ -94,7 +76,7 @@ void ClearSeatRecord(int j) {
 void OwnSeatLacksGold(const MessageFrame& frame) {
   auto& f = *MainForm;
   if (settlement::Score) {
-    CentreOverTable(*settlement::Score);
+    services::CentreOverTable(settlement::Score);
     settlement::Score->show();
     settlement::Score->raise();
   }

@@ -4,12 +4,12 @@
 
 #include "dispatch/branches.h"
 #include "dispatch/countdown_clock.h"
-#include "dispatch/parse_user_info.h"
 #include "items/abi/item_calls.h"
 #include "platform/host.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_view/shuffle_banner.h"
+#include "table_window/clear_seat_user.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 
@@ -41,22 +41,15 @@ bool SameAccount(const std::optional<std::string>& quit, const QString& seated) 
 
 void EmptySeat(int i) {
   auto& f = *MainForm;
-  UserInfo& u = g_atUserInfo[i];
-  u.voiceNo.clear();
   g_bTableReset = false;
   --g_nSeatedCount;
   f.OK[i].SetVisible(false);
-  f.Tou[i].ClearPicture();
-  f.Nid[i].SetCaption(QString());
-  f.Cash[i].SetCaption(QString());
-  f.Level[i].SetCaption(QString());
   const QTime now = platform::CurrentHost().Now().time();
   f.Sysmsg[0].Clear();
-  f.Sysmsg[0].AddItem(u.nickname + QStringLiteral("退出了游戏 ") +
+  f.Sysmsg[0].AddItem(g_atUserInfo[i].nickname + QStringLiteral("退出了游戏 ") +
                       QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
   f.Sysmsg[1].Clear();
-  g_atSeatHand[i].account.clear();
-  ClearUserRecord(u);
+  table_window::ClearSeatUser(i);
   if (g_nItemDllState >= 1) items::ClearUser(static_cast<int16_t>(i));
   if (g_nWealthMultiplier != 0) {
     g_anSeatWealth[i] = 0;

@@ -121,6 +121,11 @@ struct PlayedCardTable {
     return Count(seat) < 0 ? 0 : Count(seat) > kMaxEntries ? kMaxEntries : Count(seat);
   }
   static bool ValidEntry(int16_t entry) { return entry >= 0 && entry <= 26; }
+  // The seat's count and the entries it covers as from holds them.
+  void CopySeat(const PlayedCardTable& from, int seat) {
+    Count(seat) = from.Count(seat);
+    for (int j = 0; j < from.Entries(seat); ++j) Entry(seat, j) = from.Entry(seat, j);
+  }
   void Clear() { seats = {}; }
 
  private:

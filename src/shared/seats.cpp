@@ -8,4 +8,15 @@ int RelativeSeat(uint8_t seatBit, uint8_t ownSeatBit) {
   return (seat + 4 - own) % 4;
 }
 
+void ClearUserRecord(UserInfo& u) {
+  u.nickname.clear();
+  u.avatarCode.clear();
+  u.location.clear();
+  u.levelTitle.clear();
+  u.sex = 0;
+  u.points = u.credit = u.gold = 0;
+  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
+  u.logins = u.disconnects = u.wins = u.losses = 0;
+}
+
 }  // namespace shared

@@ -57,6 +57,12 @@ struct UserInfo {
   double seatValue = 0;
 };
 
+// Empties what a user-information frame filled in a seat's user record (a
+// user left the seat): names, avatar, place, title, sex, amounts and
+// counters. The account, name tag, dialect code, voice number, voice set and
+// seat value stay.
+void ClearUserRecord(UserInfo& u);
+
 struct SeatInfo {
   QString name;      // nickname
   QString picIndex;  // avatar index 0..19 as decimal text; empty = none

@@ -20,6 +20,7 @@
 #include "startup/reconnect.h"
 #include "startup/socks5.h"
 #include "table_view/table_reset.h"
+#include "table_window/clear_seat_user.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 #include "table_window/timer_intervals.h"
@@ -43,31 +44,6 @@ void ClearPumpFlags() {
   g_vSendPending = g_vRecvPending = g_vLoginQueued = g_vChatBlinkOn = g_vSessionUp = false;
   g_vTurnClockOn = g_vWaitClockOn = g_vBubbleOn = false;
   g_vWatchTicks = 0;
-}
-
-// A seat's user record as it is when nobody sits there; the account, name
-// tag, dialect code, voice set and seat value stay.
-void ClearUserInfo(UserInfo& u, bool keepVoiceNo) {
-  u.nickname.clear();
-  u.avatarCode.clear();
-  u.location.clear();
-  u.levelTitle.clear();
-  if (!keepVoiceNo) u.voiceNo.clear();
-  u.sex = 0;
-  u.points = u.credit = u.gold = 0;
-  u.reservedAmount1 = u.reservedAmount2 = u.reservedAmount3 = u.reservedAmount4 = 0;
-  u.logins = u.disconnects = u.wins = u.losses = 0;
-}
-
-void EmptySeat(int seat) {
-  auto& form = *MainForm;
-  form.Tou[seat].ClearPicture();
-  form.Nid[seat].SetCaption(QString());
-  form.Cash[seat].SetCaption(QString());
-  form.Level[seat].SetCaption(QString());
-  g_atSeatHand[seat].account.clear();
-  g_atSeatHand[seat].seatBit = 0;
-  ClearUserInfo(g_atUserInfo[seat], false);
 }
 
 void CloseSpeakBoxes() {
@@ -124,7 +100,10 @@ void TearDownTable() {
   g_nTimeoutCount = 0;
   platform::WaitUntil([] { return !SocketConnected(); });
 
-  for (int seat = 0; seat < kSeatCount; ++seat) EmptySeat(seat);
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    table_window::ClearSeatUser(seat);
+    g_atSeatHand[seat].seatBit = 0;
+  }
   g_abVoiceTaken.fill(false);
   auto& hero = *settlement::Hero;
   auto& score = *settlement::Score;
@@ -170,11 +149,13 @@ void DisconnectAndReset() {
   form.TimerBong.SetEnabled(false);
   g_bTableClosed = true;
   g_abAnNiuLocked[kReadyButton] = false;
+  // The other seats' users go; their name, gold and level labels and voice
+  // numbers stay while the player may still look at the closed table.
   for (int seat = 1; seat < kSeatCount; ++seat) {
     form.OK[seat].SetVisible(false);
     form.Tou[seat].ClearPicture();
     g_atSeatHand[seat].account.clear();
-    ClearUserInfo(g_atUserInfo[seat], true);
+    ClearUserRecord(g_atUserInfo[seat]);
     form.Sysmsg[0].Clear();
   }
   form.Winsock1->Close();

@@ -12,6 +12,7 @@
 #include "table_window/sound_playback.h"
 #include "turn/illegal_play_notice.h"
 #include "turn/keyboard.h"
+#include "turn/own_hand.h"
 #include "turn/reading_chooser.h"
 
 namespace startup {
@@ -54,13 +55,7 @@ void CountDown(bool tick) {
 }
 
 void LowerRaisedCards() {
-  auto& f = *MainForm;
-  const SeatHand& hand = g_atSeatHand[0];
-  for (int i = 0; i < hand.cardCount; ++i) {
-    const int16_t p = hand.cards[i].imageIndex;
-    if (p < 0 || !f.cardImage0.Exists(p)) continue;
-    if (f.cardImage0[p].Top() < g_nHandTop) f.cardImage0[p].SetTop(g_nHandTop);
-  }
+  turn::LowerHand();
   g_nRaisedCount = 0;
 }
 

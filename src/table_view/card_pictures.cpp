@@ -11,17 +11,25 @@ namespace {
 
 using table_window::MainForm;
 
-template <size_t N>
-void DrawInto(int16_t position, int16_t imageIndex, int16_t pictureIndex, const std::array<QString, N>& table,
-              platform::ControlArray<platform::Image>* const (&arrays)[4]) {
+// Whether a picture is drawn: a refused index minimises the table window and
+// restores the lobby instead, a position outside 0..3 does nothing.
+bool MayDraw(int16_t position, int16_t pictureIndex) {
   if (!IsDrawablePictureIndex(pictureIndex)) {
     MainForm->SetWindowState(table_window::vbMinimized);
     table_window::RestoreLobbyWindow();
-    return;
+    return false;
   }
-  if (position < 0 || position > 3) return;
-  const int16_t gif = table_window::GifNumberAt(table, pictureIndex);
-  table_window::LoadGifResourceInto(gif, QStringLiteral("GIF"), (*arrays[position])[imageIndex]);
+  return position >= 0 && position <= 3;
+}
+
+// Each big-card picture of the seat that the table's row lists, in order.
+template <typename Fn>
+void ForEachTrickPicture(const shared::PlayedCardTable& table, int seat, Fn fn) {
+  platform::ControlArray<platform::Image>& pictures = MainForm->SeatCardImages(seat);
+  for (int j = 0; j < table.Entries(seat); ++j) {
+    const int16_t entry = table.Entry(seat, j);
+    if (shared::PlayedCardTable::ValidEntry(entry)) fn(pictures[entry]);
+  }
 }
 
 }  // namespace
@@ -45,34 +53,29 @@ bool IsDrawablePictureIndex(int16_t pictureIndex) {
   }
 }
 
-platform::ControlArray<platform::Image>& SeatCardImages(int position) {
-  auto& f = *MainForm;
-  platform::ControlArray<platform::Image>* const arrays[4] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,
-                                                              &f.cardImage3};
-  shared::CheckIndex(position, 0, 3, "big-card pictures");
-  return *arrays[position];
+void HideTrickPictures(const shared::PlayedCardTable& table, int seat) {
+  ForEachTrickPicture(table, seat, [](platform::Image& picture) { picture.SetVisible(false); });
 }
 
-void HideTrickPictures(const shared::PlayedCardTable& table, int seat) {
-  platform::ControlArray<platform::Image>& pictures = SeatCardImages(seat);
-  for (int j = 0; j < table.Entries(seat); ++j) {
-    const int16_t entry = table.Entry(seat, j);
-    if (shared::PlayedCardTable::ValidEntry(entry)) pictures[entry].SetVisible(false);
-  }
+void ShowTrickPictures(const shared::PlayedCardTable& table, int seat) {
+  ForEachTrickPicture(table, seat, [](platform::Image& picture) {
+    picture.SetVisible(true);
+    picture.ZOrder(0);
+  });
 }
 
 void DrawCardImage(int16_t position, int16_t imageIndex, int16_t pictureIndex) {
-  auto& f = *MainForm;
-  platform::ControlArray<platform::Image>* const arrays[4] = {&f.cardImage0, &f.cardImage1, &f.cardImage2,
-                                                              &f.cardImage3};
-  DrawInto(position, imageIndex, pictureIndex, shared::g_asCardGif, arrays);
+  if (!MayDraw(position, pictureIndex)) return;
+  const int16_t gif = table_window::GifNumberAt(shared::g_asCardGif, pictureIndex);
+  table_window::LoadGifResourceInto(gif, QStringLiteral("GIF"),
+                                    MainForm->SeatCardImages(position)[imageIndex]);
 }
 
 void DrawSmallCardImage(int16_t position, int16_t imageIndex, int16_t pictureIndex) {
-  auto& f = *MainForm;
-  platform::ControlArray<platform::Image>* const arrays[4] = {&f.SmallcardImage0, &f.SmallcardImage1,
-                                                              &f.SmallcardImage2, &f.SmallcardImage3};
-  DrawInto(position, imageIndex, pictureIndex, shared::g_asSmallCardGif, arrays);
+  if (!MayDraw(position, pictureIndex)) return;
+  const int16_t gif = table_window::GifNumberAt(shared::g_asSmallCardGif, pictureIndex);
+  table_window::LoadGifResourceInto(gif, QStringLiteral("GIF"),
+                                    MainForm->SeatSmallCardImages(position)[imageIndex]);
 }
 
 bool IsImageInMyHand(int16_t imageIndex) {
@@ -81,6 +84,11 @@ bool IsImageInMyHand(int16_t imageIndex) {
   for (int slot = 0; slot < count && slot < shared::kHandSlots; ++slot)
     if (own.cards[slot].imageIndex == imageIndex) return true;
   return false;
+}
+
+platform::Image& OwnSlotPicture(int slot) {
+  shared::CheckIndex(slot, 0, shared::kHandSlots - 1, "own slot");
+  return MainForm->cardImage0[shared::g_atSeatHand[0].cards[slot].imageIndex];
 }
 
 }  // namespace table_view

@@ -9,15 +9,13 @@
 
 namespace table_view {
 
-// The big-card pictures of position [0-3]: cardImage0 .. cardImage3. Another
-// position raises a run-time error.
-platform::ControlArray<platform::Image>& SeatCardImages(int position);
-
 // Hides the pictures that table lists for seat [0-3]: every entry of its
 // count that names a big-card picture (PlayedCardTable::ValidEntry), so a
 // landlord's fourteenth and fifteenth cards leave the table too. The table
 // itself keeps its entries and count.
 void HideTrickPictures(const shared::PlayedCardTable& table, int seat);
+// Shows the same pictures again, each brought to the front in table order.
+void ShowTrickPictures(const shared::PlayedCardTable& table, int seat);
 
 // Whether the drawing operations take pictureIndex: its row (index / 16) and
 // column (index mod 16) name a card, a joker or the back, or lie in a row
@@ -36,5 +34,7 @@ void DrawSmallCardImage(int16_t position, int16_t imageIndex, int16_t pictureInd
 // Whether element imageIndex of cardImage0 shows a card of the own hand (and
 // not an own played card on the table).
 bool IsImageInMyHand(int16_t imageIndex);
+// The cardImage0 picture that shows own slot [0-26].
+platform::Image& OwnSlotPicture(int slot);
 
 }  // namespace table_view

@@ -115,11 +115,8 @@ void ShowOwnCard(int k) {
   CardSlot& slot = own.cards[k];
   slot.imageIndex = static_cast<int16_t>(k);
   DrawCardImage(0, slot.imageIndex, CardPictureIndex(slot.code));
-  const double w = f.cardImage0[0].Width();
-  const double n = own.cardCount;
-  const double left = own.anchorX - (0.11 * n + 0.39) * 90 * g_fScaleX + k * 0.22 * w;
   platform::Image& picture = f.cardImage0[k];
-  picture.SetLeft(static_cast<float>(left));
+  picture.SetLeft(OwnRowLeft(own.cardCount, k, f.cardImage0[0].Width()));
   picture.SetTop(g_nHandTop);
   picture.SetVisible(true);
   picture.ZOrder(0);
@@ -201,9 +198,9 @@ void ShowDealtHand(const MessageFrame& frame) {
 
   SeatHand& own = g_atSeatHand[0];
   SortHandAndRedraw(0, own.cardCount, 0, 0);
-  for (int k = 0; k < own.cardCount; ++k) f.cardImage0[own.cards[k].imageIndex].SetTop(g_nHandTop);
+  for (int k = 0; k < own.cardCount; ++k) OwnSlotPicture(k).SetTop(g_nHandTop);
   // A short deal has no slot 8; the re-centring then keeps the last value.
-  if (own.cardCount > 8) g_nHandCentreLeft = CInt(f.cardImage0[own.cards[8].imageIndex].Left());
+  if (own.cardCount > 8) g_nHandCentreLeft = CInt(OwnSlotPicture(8).Left());
   f.imgword1.ZOrder(0);
   f.imgword2.ZOrder(0);
   f.Bank.ZOrder(0);

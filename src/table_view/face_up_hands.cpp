@@ -15,18 +15,6 @@ using ImageArray = platform::ControlArray<platform::Image>;
 
 constexpr int kSmallPictures = 13;
 
-ImageArray& BigCards(int position) {
-  auto& f = *MainForm;
-  ImageArray* arrays[] = {&f.cardImage0, &f.cardImage1, &f.cardImage2, &f.cardImage3};
-  return *arrays[position];
-}
-
-ImageArray& SmallCards(int position) {
-  auto& f = *MainForm;
-  ImageArray* arrays[] = {&f.SmallcardImage0, &f.SmallcardImage1, &f.SmallcardImage2, &f.SmallcardImage3};
-  return *arrays[position];
-}
-
 // Descending rank, then within a rank spades, hearts, clubs, diamonds.
 void SortByRankAndSuit(SeatHand& hand, int count) {
   if (count <= 1) return;
@@ -61,7 +49,7 @@ void ShowHandOfSeat(int16_t position, int16_t count) {
   CheckIndex(position, 0, kSeatCount - 1, "face-up seat");
   CheckIndex(count, 0, kHandSlots, "face-up cards");
   SeatHand& hand = g_atSeatHand[position];
-  ImageArray& cards = BigCards(position);
+  ImageArray& cards = MainForm->SeatCardImages(position);
   if (position == 0)
     for (int k = 0; k < count; ++k) cards[hand.cards[k].imageIndex].SetVisible(false);
   SortByRankAndSuit(hand, count);
@@ -84,7 +72,7 @@ void ShowPlayedCardsSmall(int16_t position, int16_t count) {
   CheckIndex(position, 0, kSeatCount - 1, "played-card seat");
   CheckIndex(count, 0, kSmallPictures, "played cards");
   SeatHand& hand = g_atSeatHand[position];
-  ImageArray& cards = SmallCards(position);
+  ImageArray& cards = MainForm->SeatSmallCardImages(position);
   SortByRankAndSuit(hand, count);
   const double w = MainForm->SmallcardImage0[0].Width();
   const double h = cards[0].Height();

@@ -22,8 +22,6 @@ void CheckSlots(int start, int count) {
   CheckIndex(start + count, 0, kHandSlots, "hand sort end");
 }
 
-platform::Image& OwnPicture(int slot) { return MainForm->cardImage0[g_atSeatHand[0].cards[slot].imageIndex]; }
-
 // Exchanges the codes of slots i < j whenever slot i's key is smaller; equal
 // keys never exchange. onExchange runs after each exchange.
 template <typename Less, typename OnExchange>
@@ -43,6 +41,10 @@ void DrawIfChanged(int slot, CardCode before) {
 
 }  // namespace
 
+double OwnRowLeft(int n, int i, double w) {
+  return static_cast<float>(g_atSeatHand[0].anchorX - (n * 0.11 + 0.39) * 90 * g_fScaleX + i * 0.22 * w);
+}
+
 void BringHandDecorationsToFront() {
   auto& f = *MainForm;
   f.imgLocation.ZOrder(0);
@@ -50,6 +52,12 @@ void BringHandDecorationsToFront() {
   f.imgword1.ZOrder(0);
   f.imgword2.ZOrder(0);
   f.Bank.ZOrder(0);
+}
+
+void BringOwnHandToFront() {
+  const SeatHand& own = g_atSeatHand[0];
+  for (int k = 0; k < own.cardCount && k < kHandSlots; ++k) OwnSlotPicture(k).ZOrder(0);
+  BringHandDecorationsToFront();
 }
 
 void SortHandAndRedraw(int16_t seat, int16_t count, int16_t keyMode, int16_t start) {
@@ -60,7 +68,7 @@ void SortHandAndRedraw(int16_t seat, int16_t count, int16_t keyMode, int16_t sta
   SavedCodes before{};
   for (int i = start; i < start + count; ++i) {
     before[i] = hand.cards[i].code;
-    if (seat == 0) OwnPicture(i).SetVisible(false);
+    if (seat == 0) OwnSlotPicture(i).SetVisible(false);
   }
   const auto key = keyMode == 0 ? CodeKey16 : CodeKey24;
   ExchangeSort(
@@ -68,7 +76,7 @@ void SortHandAndRedraw(int16_t seat, int16_t count, int16_t keyMode, int16_t sta
   if (seat != 0) return;
   for (int i = start; i < start + count; ++i) {
     DrawIfChanged(i, before[i]);
-    platform::Image& picture = OwnPicture(i);
+    platform::Image& picture = OwnSlotPicture(i);
     picture.SetTop(g_nHandTop);
     picture.ZOrder(0);
     picture.SetVisible(true);
@@ -83,7 +91,7 @@ void SortHandByGroupSize(int16_t count, int16_t wildMode) {
   SeatHand& hand = g_atSeatHand[0];
   SavedCodes before{};
   for (int i = 0; i < count; ++i) {
-    OwnPicture(i).SetVisible(false);
+    OwnSlotPicture(i).SetVisible(false);
     before[i] = hand.cards[i].code;
   }
   // Counted once for the whole sort; one count per possible rank byte.
@@ -101,8 +109,8 @@ void SortHandByGroupSize(int16_t count, int16_t wildMode) {
   // A raised card stays raised: the pictures exchange their Tops with the
   // codes; the Top taken from slot i passes through a whole-pixel variable.
   const auto swapTops = [](int i, int j) {
-    platform::Image& a = OwnPicture(i);
-    platform::Image& b = OwnPicture(j);
+    platform::Image& a = OwnSlotPicture(i);
+    platform::Image& b = OwnSlotPicture(j);
     if (a.Top() == b.Top()) return;
     const int16_t top = CInt(a.Top());
     a.SetTop(b.Top());
@@ -111,8 +119,8 @@ void SortHandByGroupSize(int16_t count, int16_t wildMode) {
   ExchangeSort(hand, 0, count, less, swapTops);
   for (int i = 0; i < count; ++i) {
     DrawIfChanged(i, before[i]);
-    OwnPicture(i).ZOrder(0);
-    OwnPicture(i).SetVisible(true);
+    OwnSlotPicture(i).ZOrder(0);
+    OwnSlotPicture(i).SetVisible(true);
   }
   BringHandDecorationsToFront();
 }

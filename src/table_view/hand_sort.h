@@ -1,12 +1,18 @@
 #pragma once
-// Putting the own hand in order. Both sorts exchange codes between slots
-// whose pictures stay where they are, and redraw only the pictures whose
-// card changed.
+// The own hand's row, and putting the hand in order. Both sorts exchange
+// codes between slots whose pictures stay where they are, and redraw only the
+// pictures whose card changed.
 #include <cstdint>
 
 #include "shared/cards.h"
 
 namespace table_view {
+
+// Left [px] of place i of a row of n own cards, each w wide [px], centred
+// on the own anchor: anchorX - (n * 0.11 + 0.39) * 90 * g_fScaleX
+// + i * 0.22 * w, kept as a single-precision position as every Left is. The
+// hand, the own played cards and the rest of a hand after a play lie so.
+double OwnRowLeft(int n, int i, double w);
 
 // Sort keys of a card (the larger comes first): the low 16 bits (rank, then
 // suit; the wild flag ignored) and the low 24 bits (every wild card first).
@@ -27,5 +33,8 @@ void SortHandByGroupSize(int16_t count, int16_t wildMode);
 // Brings imgLocation, Location, imgword1, imgword2 and Bank to the front, as
 // after every change of the own hand.
 void BringHandDecorationsToFront();
+// Brings the pictures of the own hand to the front in slot order, then the
+// decorations as above: after a bomb and after an own chosen play.
+void BringOwnHandToFront();
 
 }  // namespace table_view

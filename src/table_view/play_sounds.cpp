@@ -85,13 +85,6 @@ void RunBombEffect(int seat) {
   if (!voice.isEmpty()) table_window::PlaySoundOnChannel2(voice, seat);
 }
 
-void BringOwnHandToFront() {
-  const SeatHand& own = g_atSeatHand[0];
-  for (int k = 0; k < own.cardCount && k < kHandSlots; ++k)
-    MainForm->cardImage0[own.cards[k].imageIndex].ZOrder(0);
-  BringHandDecorationsToFront();
-}
-
 }  // namespace
 
 QString VoiceLinePath(int seat, const QString& category) {

@@ -26,7 +26,7 @@ int PlayAnchorX(int seat, int n) {
 
 void DrawPlayedCards(int seat, int n, const MessageFrame& frame) {
   SeatHand& hand = g_atSeatHand[seat];
-  ImageArray& cards = SeatCardImages(seat);
+  ImageArray& cards = MainForm->SeatCardImages(seat);
   const double sx = g_fScaleX, sy = g_fScaleY;
   const int s = g_anPlayedSoFar[seat];
   for (int k = s; k < s + n; ++k) {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace shared;
 using table_window::MainForm;
-using ImageArray = platform::ControlArray<platform::Image>;
 
 constexpr int16_t kCountdownClockGif = 198;
 
@@ -41,13 +40,7 @@ void Timerformer_Timer() {
     g_anPrevTrickShown.Count(r) = 0;
     // During the own turn the own current cards stay hidden.
     if (r == 0 && f.Operation[0].Visible()) continue;
-    ImageArray& cards = SeatCardImages(r);
-    for (int i = 0; i < g_anTableCards.Entries(r); ++i) {
-      const int16_t e = g_anTableCards.Entry(r, i);
-      if (!PlayedCardTable::ValidEntry(e)) continue;
-      cards[e].SetVisible(true);
-      cards[e].ZOrder(0);
-    }
+    ShowTrickPictures(g_anTableCards, r);
   }
   for (int k = 0; k <= 2; ++k)
     if (f.Operation[k].Visible()) f.Operation[k].ZOrder(0);

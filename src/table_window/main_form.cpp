@@ -97,6 +97,20 @@ MainFormWindow::~MainFormWindow() {
   if (MainForm == this) MainForm = nullptr;
 }
 
+platform::ControlArray<platform::Image>& MainFormWindow::SeatCardImages(int seat) {
+  platform::ControlArray<platform::Image>* const arrays[] = {&cardImage0, &cardImage1, &cardImage2,
+                                                             &cardImage3};
+  shared::CheckIndex(seat, 0, 3, "big-card pictures");
+  return *arrays[seat];
+}
+
+platform::ControlArray<platform::Image>& MainFormWindow::SeatSmallCardImages(int seat) {
+  platform::ControlArray<platform::Image>* const arrays[] = {&SmallcardImage0, &SmallcardImage1,
+                                                             &SmallcardImage2, &SmallcardImage3};
+  shared::CheckIndex(seat, 0, 3, "small-card pictures");
+  return *arrays[seat];
+}
+
 void MainFormWindow::SetLeft(double twips) {
   m_left = twips;
   ApplyGeometry();

@@ -184,6 +184,12 @@ class MainFormWindow : public QWidget {
   platform::ControlArray<platform::Image> ImgProp;
   platform::ControlArray<platform::ListBox> Sysmsg;  // 0, 1
 
+  // The big-card pictures of relative seat [0-3] (cardImage0 .. cardImage3)
+  // and its small ones (SmallcardImage0 .. SmallcardImage3); another seat
+  // raises a run-time error.
+  platform::ControlArray<platform::Image>& SeatCardImages(int seat);
+  platform::ControlArray<platform::Image>& SeatSmallCardImages(int seat);
+
   // --- Timers (handlers set by the subsystems that own them; intervals in
   // timer_intervals.h) ---------------------------------------------------
   platform::Timer TimerBong;

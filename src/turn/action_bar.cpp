@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/winsock.h"
 #include "services/exit_dialog.h"
+#include "services/leave_dialog.h"
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
@@ -55,10 +56,7 @@ void CloseBank() {
 
 // Centres w over the table window, shows it and brings it to the front.
 void ShowCentred(QWidget* w) {
-  using table_window::kTwipsPerPixel;
-  const double left = MainForm->Left() + (MainForm->Width() - w->width() * kTwipsPerPixel) / 2;
-  const double top = MainForm->Top() + (MainForm->Height() - w->height() * kTwipsPerPixel) / 2;
-  w->move(table_window::WholePixels(left), table_window::WholePixels(top));
+  services::CentreOverTable(w);
   w->show();
   w->raise();
 }

@@ -89,13 +89,13 @@ void cardImage0_MouseMove(int index, int, int, double x, double y) {
   const int n = own.cardCount;
   const int s = HoverSlot();
   if (s > 0 && s < n && own.cards[s - 1].imageIndex == index) {
-    const double d = SlotPicture(s).Left() - SlotPicture(s - 1).Left();
+    const double d = table_view::OwnSlotPicture(s).Left() - table_view::OwnSlotPicture(s - 1).Left();
     if (x > (d - kEdgeStripPx) * platform::kTwipsPerPixel &&
         x < (d + kEdgeStripPx) * platform::kTwipsPerPixel)
       return;
   }
   if (s >= n) return;
-  if (y > (SlotPicture(s).Height() - kBottomStripPx) * platform::kTwipsPerPixel) return;
+  if (y > (table_view::OwnSlotPicture(s).Height() - kBottomStripPx) * platform::kTwipsPerPixel) return;
   if (index == g_nLastLowered) return;
   g_nLastLowered = -1;
   if (p.cursor().shape() != Qt::PointingHandCursor) p.setCursor(Qt::PointingHandCursor);

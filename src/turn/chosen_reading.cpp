@@ -50,12 +50,6 @@ void EndOwnPreviousTrickView() {
   g_anPrevTrickShown.Count(0) = 0;
 }
 
-void CurrentTrickBecomesPrevious() {
-  g_anPrevTableCards.Count(0) = g_anTableCards.Count(0);
-  for (int j = 0; j < g_anTableCards.Entries(0); ++j)
-    g_anPrevTableCards.Entry(0, j) = g_anTableCards.Entry(0, j);
-}
-
 // The next free frame over the wild card of position i, in front of it.
 void FrameWildCard(const Selection& selection, const Placement& placement, int i) {
   if (!CardIsWild(selection.codes[placement.entries[i]])) return;
@@ -108,11 +102,6 @@ void PlayChosenSound(int type) {
     ShowOwnBomb();
 }
 
-void BringHandToFront() {
-  for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) SlotPicture(k).ZOrder(0);
-  table_view::BringHandDecorationsToFront();
-}
-
 }  // namespace
 
 void PlayChosenReading(int16_t index) {
@@ -148,16 +137,16 @@ void PlayChosenReading(int16_t index) {
   }
   g_vLastPlayType = type;
   EndOwnPreviousTrickView();
-  CurrentTrickBecomesPrevious();
+  g_anPrevTableCards.CopySeat(g_anTableCards, 0);  // the current trick becomes the previous
   LayChosenPlayOnTable(selection, placement);
   table_view::RemovePlayedFromHand();
 
   const uint32_t generation = g_nTableGeneration;
   PlayChosenSound(type);
   if (g_nTableGeneration != generation) return;  // the table went in the bomb's wait
-  BringHandToFront();
+  table_view::BringOwnHandToFront();
   if (!g_bTurnOpen) {
-    for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) SlotPicture(k).SetEnabled(true);
+    for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) table_view::OwnSlotPicture(k).SetEnabled(true);
     return;
   }
   services::QueueMessage(frame);

@@ -5,6 +5,9 @@
 #include "services/net_rings.h"
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
+#include "table_view/hand_sort.h"
+#include "table_view/remove_played.h"
 #include "table_window/main_form.h"
 #include "turn/illegal_play_notice.h"
 #include "turn/own_hand.h"
@@ -32,29 +35,13 @@ bool MayPlay(const PlayReading& reading, int n) {
 // Closes the gap the played cards left: the rest of the hand centred on the
 // own anchor, each card at its own spacing.
 void CloseUpHand() {
-  SeatHand& own = g_atSeatHand[0];
-  for (int i = 0; i < own.cardCount; ++i) {
-    platform::Image& p = SlotPicture(i);
+  const int n = g_atSeatHand[0].cardCount;
+  for (int i = 0; i < n; ++i) {
+    platform::Image& p = table_view::OwnSlotPicture(i);
     p.SetVisible(false);
-    p.SetLeft(own.anchorX - (0.11 * own.cardCount + 0.39) * 90 * g_fScaleX + p.Width() * 0.22 * i);
+    p.SetLeft(table_view::OwnRowLeft(n, i, p.Width()));
     p.SetVisible(true);
   }
-}
-
-// Own slots whose pictures now stand above the base line (on the table)
-// leave the record.
-void RemoveFromHand() {
-  SeatHand& own = g_atSeatHand[0];
-  int i = 0;
-  while (i < own.cardCount) {
-    if (SlotPicture(i).Top() < g_nHandTop) {
-      for (int k = i; k < own.cardCount - 1; ++k) own.cards[k] = own.cards[k + 1];
-      --own.cardCount;
-    } else {
-      ++i;
-    }
-  }
-  g_nRaisedCount = 0;
 }
 
 void PlaySingleReading(const Selection& selection) {
@@ -73,7 +60,9 @@ void PlaySingleReading(const Selection& selection) {
   if (!g_bTurnOpen) return;
   services::QueueMessage(frame);
   LayOwnPlayOnTable(selection, placement);
-  RemoveFromHand();
+  // By the line the selection was taken by: every played card and no other.
+  table_view::RemoveSlotsAbove(g_nHandTop);
+  g_nRaisedCount = 0;
   CloseUpHand();
   HideChuPai();
 }
@@ -83,10 +72,7 @@ void HostedPass() {
   g_nRaisedCount = 0;
   // Leading, a pass is no legal move: the hosted clock plays the last card.
   if (g_vLastPlayType == 0) return;
-  g_vTurnClockOn = false;
-  MainForm->Number.SetVisible(false);
-  MainForm->Time_Img.SetVisible(false);
-  g_bCanPlay = false;
+  StopTurnClock(false);
   HideTurnButtons(true);
   MessageFrame pass = BuildPass(g_atSeatHand[0].seatBit);
   services::QueueMessage(pass);

@@ -1,6 +1,7 @@
 #include "turn/own_hand.h"
 
 #include "shared/table_state.h"
+#include "table_view/card_pictures.h"
 #include "table_window/button_pictures.h"
 #include "table_window/gif_loader.h"
 #include "table_window/main_form.h"
@@ -10,11 +11,6 @@ namespace turn {
 using namespace shared;
 using table_window::MainForm;
 
-platform::Image& SlotPicture(int slot) {
-  CheckIndex(slot, 0, kHandSlots - 1, "own slot");
-  return MainForm->cardImage0[g_atSeatHand[0].cards[slot].imageIndex];
-}
-
 Selection CollectRaised(double topLimit) {
   Selection s;
   const SeatHand& own = g_atSeatHand[0];
@@ -23,7 +19,7 @@ Selection CollectRaised(double topLimit) {
     for (int k = 0; k < own.cardCount; ++k) {
       const CardCode c = own.cards[k].code;
       const int flag = static_cast<int>((c >> 16) & 0xF);
-      if (flag != pass || !(SlotPicture(k).Top() < topLimit)) continue;
+      if (flag != pass || !(table_view::OwnSlotPicture(k).Top() < topLimit)) continue;
       s.codes.push_back(c);
       s.images.push_back(own.cards[k].imageIndex);
       if (pass == 1) ++s.wildCount;
@@ -33,13 +29,13 @@ Selection CollectRaised(double topLimit) {
 }
 
 void RaiseSlot(int slot) {
-  platform::Image& p = SlotPicture(slot);
+  platform::Image& p = table_view::OwnSlotPicture(slot);
   p.SetTop(g_nHandTop - p.Height() / 5);
 }
 
 void LowerHand() {
   for (int k = 0; k < g_atSeatHand[0].cardCount; ++k) {
-    platform::Image& p = SlotPicture(k);
+    platform::Image& p = table_view::OwnSlotPicture(k);
     if (p.Top() < g_nHandTop) p.SetTop(g_nHandTop);
   }
 }

@@ -9,9 +9,6 @@
 
 namespace turn {
 
-// The cardImage0 picture of own slot [0 - cardCount).
-platform::Image& SlotPicture(int slot);
-
 // Raised own cards: natural cards first, then wild cards, each in slot order.
 struct Selection {
   std::vector<shared::CardCode> codes;

@@ -42,10 +42,7 @@ void RaisePositions(const rules::HandPick& pick) {
 
 // Nothing beats the table: the hint passes for the player.
 void AutomaticPass() {
-  g_vTurnClockOn = false;
-  MainForm->Number.SetVisible(false);
-  MainForm->Time_Img.SetVisible(false);
-  g_bCanPlay = false;
+  StopTurnClock(false);
   HideTurnButtons(true);
   LowerHand();
   QueuePass();
@@ -77,10 +74,7 @@ void Pass() {
   PlayCardSound(g_sCardSoundDir + QStringLiteral("sys080.wav"));
   g_nTimeoutCount = 0;
   if (g_vLastPlayType == 0) return;  // a lead may not pass
-  g_vTurnClockOn = false;
-  MainForm->Number.SetVisible(false);
-  MainForm->Time_Img.SetVisible(false);
-  g_bCanPlay = false;
+  StopTurnClock(false);
   for (int i = 0; i <= 2; ++i) MainForm->Operation[i].SetVisible(false);
   LowerHand();
   QueuePass();
@@ -107,16 +101,8 @@ void ShowPreviousTrick() {
     if (MainForm->imgVkkuang.Exists(i)) MainForm->imgVkkuang[i].SetVisible(false);
   for (int p = 0; p < 4; ++p) {
     table_view::HideTrickPictures(g_anTableCards, p);
-    auto& cards = table_view::SeatCardImages(p);
-    for (int j = 0; j < g_anPrevTableCards.Entries(p); ++j) {
-      const int16_t e = g_anPrevTableCards.Entry(p, j);
-      if (PlayedCardTable::ValidEntry(e)) {
-        cards[e].SetVisible(true);
-        cards[e].ZOrder(0);
-      }
-      g_anPrevTrickShown.Entry(p, j) = e;
-    }
-    g_anPrevTrickShown.Count(p) = g_anPrevTableCards.Count(p);
+    table_view::ShowTrickPictures(g_anPrevTableCards, p);
+    g_anPrevTrickShown.CopySeat(g_anPrevTableCards, p);
   }
   for (int i = 0; i <= 2; ++i)
     if (MainForm->Operation[i].Visible()) MainForm->Operation[i].ZOrder(0);

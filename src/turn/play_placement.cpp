@@ -5,6 +5,7 @@
 #include "shared/client_messages.h"
 #include "shared/table_state.h"
 #include "table_view/card_pictures.h"
+#include "table_view/hand_sort.h"
 #include "table_window/main_form.h"
 
 namespace turn {
@@ -64,7 +65,7 @@ void LayOwnCardOnTable(const Selection& selection, const Placement& placement, i
   p.SetWidth(MainForm->cardImage1[0].Width());
   p.SetHeight(MainForm->cardImage1[0].Height());
   p.SetTop(own.anchorY);
-  p.SetLeft(static_cast<float>(own.anchorX - g_fScaleX * 90 * (0.39 + 0.11 * n) + p.Width() * 0.22 * i));
+  p.SetLeft(table_view::OwnRowLeft(n, i, p.Width()));
   p.SetVisible(true);
   table_view::DrawCardImage(0, image, CardPictureIndex(selection.codes[entry]));
   p.ZOrder(0);

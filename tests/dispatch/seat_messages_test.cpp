@@ -257,6 +257,18 @@ TEST_F(SeatMessagesTest, ASeatLackingGoldEndsASpectatorsWatchWithTheProgramsTitl
   EXPECT_EQ(host.endStatus, platform::ExitStatus::Left);
 }
 
+// The board opens over the table where it stands, also after the player
+// dragged it (the window system moved it).
+TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldShowsTheScoreBoardOverTheTable) {
+  SeatFour();
+  form->move(310, 120);
+  DispatchMessage(BuildRoundStart({.status = 3, .seatBits = 1}));
+  const QWidget& board = *settlement::Score;
+  EXPECT_TRUE(board.isVisible());
+  const QPoint middle = QRect(QPoint(310, 120), form->size()).center();
+  EXPECT_LE((board.geometry().center() - middle).manhattanLength(), 2);  // to within a pixel each way
+}
+
 TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldLeavesTheTable) {
   SeatFour();
   std::vector<std::string> calls;

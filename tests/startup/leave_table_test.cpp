@@ -134,6 +134,24 @@ TEST_F(LeaveTableTest, TheServerEndingTheTableShowsTheNoticeAfterTwoSeconds) {
   EXPECT_TRUE(frmOtherExit->isVisible());
 }
 
+// Closed by the server, the other seats lose their users and ready marks;
+// their labels and voice numbers stay, and the own seat stays whole.
+TEST_F(LeaveTableTest, TheServerEndingTheTableEmptiesOnlyTheOtherSeatsRecords) {
+  Connect();
+  DisconnectAndReset();
+  for (int seat = 1; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    EXPECT_TRUE(g_atSeatHand[seat].account.isEmpty());
+    EXPECT_TRUE(g_atUserInfo[seat].nickname.isEmpty());
+    EXPECT_EQ(g_atUserInfo[seat].gold, 0);
+    EXPECT_EQ(g_atUserInfo[seat].voiceNo, "1");
+    EXPECT_EQ(form->Nid[seat].Caption(), QStringLiteral("玩家%1").arg(seat));
+    EXPECT_FALSE(form->OK[seat].Visible());
+  }
+  EXPECT_EQ(g_atUserInfo[0].nickname, QStringLiteral("玩家0"));
+  EXPECT_TRUE(form->OK[0].Visible());
+}
+
 TEST_F(LeaveTableTest, TheNoticesOkGoesBackToTheLobby) {
   frmOtherExit->show();
   frmOtherExit->imgOK_Click();

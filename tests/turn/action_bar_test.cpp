@@ -79,6 +79,19 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
   EXPECT_EQ(plugin.control.calls, std::vector<std::string>(6, "setbankstate 2"));
 }
 
+// The player dragged the table: the window system moved it, and the score
+// board and the history open centred over the place it stands now.
+TEST_F(ActionBarTest, TheScoreBoardAndTheHistoryOpenOverTheMovedTable) {
+  form->move(310, 120);
+  const QPoint middle = QRect(QPoint(310, 120), form->size()).center();
+  for (const auto& [index, window] :
+       {std::pair<int16_t, QWidget*>{5, settlement::Score}, {6, settlement::Hero}}) {
+    SCOPED_TRACE(index);
+    AnNiu_Click(index);
+    EXPECT_LE((window->geometry().center() - middle).manhattanLength(), 2);  // to within a pixel each way
+  }
+}
+
 TEST_F(ActionBarTest, TheChatHistoryOpensTopmostWhereTheChatLogButtonsOpenIt) {
   form->SetLeft(1500);  // the table moved since the window was last placed
   form->SetTop(900);

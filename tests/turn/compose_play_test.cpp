@@ -125,6 +125,25 @@ TEST_F(ComposePlayTest, ThePlayedCardsLieOnTheTableAndTheRestCloseUp) {
   EXPECT_FALSE(ChuPaiVisible());
 }
 
+// The rest of the hand closes up on the row the deal lays out, positions
+// kept in single precision like every Left: with 14 cards left at full
+// scale the fifth card stands at 405.5, a whole 20 pixels right of its
+// neighbour at 385.7 (386).
+TEST_F(ComposePlayTest, TheRestOfTheHandClosesUpOnTheDealtRow) {
+  Hand({N(15), N(14), N(13), N(12), N(11), N(10), N(9), N(8), N(7), N(6), N(5), N(4), N(3), N(4, kHearts),
+        N(3, kHearts)});
+  g_atSeatHand[0].anchorX = 500;
+  OpenTurn();
+  Raise({14});
+  PlaySelectedCards();
+  ASSERT_EQ(g_atSeatHand[0].cardCount, 14);
+  const platform::Image& fourth = form->cardImage0[g_atSeatHand[0].cards[3].imageIndex];
+  const platform::Image& fifth = form->cardImage0[g_atSeatHand[0].cards[4].imageIndex];
+  EXPECT_EQ(fifth.Left(), 405.5);
+  EXPECT_EQ(fourth.x(), 386);
+  EXPECT_EQ(fifth.x(), 406);
+}
+
 TEST_F(ComposePlayTest, NoCardRaisedDoesNothing) {
   Hand({N(9), N(5)});
   OpenTurn();

@@ -179,6 +179,20 @@ TEST_F(ReadingChooserTest, APickPlaysThatReadingWithAFramedWildCard) {
   EXPECT_TRUE(Sounds().contains(QStringLiteral("shunzi.wav@ch3")));
 }
 
+// The chooser takes only clearly raised cards; a card that merely stands 5
+// pixels up (the hover's lift) was not played, so it stays in the hand.
+TEST_F(ReadingChooserTest, APickLeavesAHoverLiftedCardInTheHand) {
+  OpenOnStraight();
+  form->cardImage0[5].SetTop(g_nHoverTop - 5);
+  const int label = LabelOf(QStringLiteral("678910"));
+  ASSERT_GE(label, 0);
+  frmSelect->lbSelect_Click(static_cast<int16_t>(label));
+  ASSERT_EQ(Queued().size(), 1u);
+  ASSERT_EQ(g_atSeatHand[0].cardCount, 1);
+  EXPECT_EQ(g_atSeatHand[0].cards[0].imageIndex, 5);
+  EXPECT_EQ(CardRank(g_atSeatHand[0].cards[0].code), 3);
+}
+
 TEST_F(ReadingChooserTest, APickThatDoesNotBeatTheTableShowsTheNotice) {
   OpenOnStraight(ComboStraight, {N(6, kHearts), N(7, kHearts), N(8, kHearts), N(9, kHearts), N(10, kHearts)});
   const int label = LabelOf(QStringLiteral("56789"));

@@ -16,6 +16,7 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_view/card_pictures.h"
+#include "table_view/hand_sort.h"
 #include "table_view_test.h"
 #include "turn/illegal_play_notice.h"
 #include "turn/reading_chooser.h"
@@ -75,7 +76,7 @@ class TurnTest : public TableViewTest {
       own.cards[k] = {cards[k], static_cast<int16_t>(k)};
       platform::Image& p = form->cardImage0[k];
       table_view::DrawCardImage(0, static_cast<int16_t>(k), CardPictureIndex(cards[k]));
-      p.SetLeft(own.anchorX - (0.11 * n + 0.39) * 90 * g_fScaleX + p.Width() * 0.22 * k);
+      p.SetLeft(table_view::OwnRowLeft(n, k, p.Width()));
       p.SetTop(g_nHandTop);
       p.SetVisible(true);
       p.ZOrder(0);
