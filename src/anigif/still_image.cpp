@@ -1,0 +1,37 @@
+#include "anigif/still_image.h"
+
+#include "anigif/core/gif_caps.h"
+#include "anigif/core/still_picture.h"
+
+namespace anigif {
+
+namespace {
+
+StillLayout LayoutWithinCaps(const ParsedGif& gif) {
+  const StillLayout layout = StillPictureLayout(gif);
+  if (layout.IsEmpty() || int64_t{layout.width} * layout.height > kMaxCanvasPixels) return {};
+  return layout;
+}
+
+}  // namespace
+
+QSize StillImageSize(std::span<const uint8_t> gif) {
+  const StillLayout layout = LayoutWithinCaps(ParseGifStream(gif));
+  return layout.IsEmpty() ? QSize() : QSize(layout.width, layout.height);
+}
+
+QImage DecodeStillImage(std::span<const uint8_t> gif) {
+  const ParsedGif parsed = ParseGifStream(gif);
+  const StillLayout layout = LayoutWithinCaps(parsed);
+  if (layout.IsEmpty()) return {};
+  QImage image(layout.width, layout.height,
+               layout.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  LzwDecoder lzw;
+  const LzwResult result = DecodeStillPicture(gif, parsed, layout, reinterpret_cast<uint32_t*>(image.bits()),
+                                              static_cast<size_t>(image.bytesPerLine()) / 4, lzw);
+  if (result == LzwResult::BadCodeSize) return {};
+  return image;
+}
+
+}  // namespace anigif
