@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "anigif/core/compute_scale.h"
-#include "anigif/core/gif_caps.h"
 #include "anigif/core/playback.h"
 #include "anigif/core/still_picture.h"
 
@@ -37,12 +36,12 @@ void CheckRoundTrip(const anigif::Playback& playback) {
       if (strip.Row(y)[x] != playback.Strip().Row(y)[shown.stripX + x]) __builtin_trap();
 }
 
-// The still picture within the canvas cap; every pixel written stays inside
+// The still picture (within its size caps); every pixel written stays inside
 // the caller's rows (the sanitizers watch the buffer).
 void DrawStillPicture(std::span<const uint8_t> bytes) {
   const anigif::ParsedGif gif = anigif::ParseGifStream(bytes);
   const anigif::StillLayout layout = anigif::StillPictureLayout(gif);
-  if (layout.IsEmpty() || int64_t{layout.width} * layout.height > anigif::kMaxCanvasPixels) return;
+  if (layout.IsEmpty()) return;
   std::vector<uint32_t> pixels(static_cast<size_t>(layout.width) * layout.height);
   anigif::LzwDecoder lzw;
   anigif::DecodeStillPicture(bytes, gif, layout, pixels.data(), static_cast<size_t>(layout.width), lzw);

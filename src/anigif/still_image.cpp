@@ -1,28 +1,17 @@
 #include "anigif/still_image.h"
 
-#include "anigif/core/gif_caps.h"
 #include "anigif/core/still_picture.h"
 
 namespace anigif {
 
-namespace {
-
-StillLayout LayoutWithinCaps(const ParsedGif& gif) {
-  const StillLayout layout = StillPictureLayout(gif);
-  if (layout.IsEmpty() || int64_t{layout.width} * layout.height > kMaxCanvasPixels) return {};
-  return layout;
-}
-
-}  // namespace
-
 QSize StillImageSize(std::span<const uint8_t> gif) {
-  const StillLayout layout = LayoutWithinCaps(ParseGifStream(gif));
+  const StillLayout layout = StillPictureLayout(ParseGifStream(gif));
   return layout.IsEmpty() ? QSize() : QSize(layout.width, layout.height);
 }
 
 QImage DecodeStillImage(std::span<const uint8_t> gif) {
   const ParsedGif parsed = ParseGifStream(gif);
-  const StillLayout layout = LayoutWithinCaps(parsed);
+  const StillLayout layout = StillPictureLayout(parsed);
   if (layout.IsEmpty()) return {};
   QImage image(layout.width, layout.height,
                layout.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -136,6 +136,8 @@ TEST(DecodeStillImage, GivesThePictureQtsReaderGives) {
 TEST(DecodeStillImage, DataWithoutAnImageGivesNoPicture) {
   const Bytes header = GifBuilder().Screen(4, 4).GlobalTable(Ramp(4)).Trailer().Build();
   TestFrame zero = Frame(0, 0, 0, 0, {});
+  TestFrame huge = Frame(0, 0, 65535, 65535, {});
+  huge.codes = Bytes{0x04, 0x05};  // never decoded: the sizes alone are refused
   const Case cases[] = {
       {"empty", {}},
       {"no GIF", {'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
@@ -143,12 +145,14 @@ TEST(DecodeStillImage, DataWithoutAnImageGivesNoPicture) {
       {"a header cut short", Cut(header, 9)},
       {"an image of 0 x 0 on a screen of 0 x 0",
        GifBuilder().Screen(0, 0).GlobalTable(Ramp(4)).Frame(zero).Build()},
-      {"over the size cap", GifBuilder()
-                                .Screen(65535, 65535)
-                                .GlobalTable(Ramp(4))
-                                .Frame(Frame(0, 0, 2, 2, Bytes(4, 1)))
-                                .Trailer()
-                                .Build()},
+      {"a screen over the size cap", GifBuilder()
+                                         .Screen(65535, 65535)
+                                         .GlobalTable(Ramp(4))
+                                         .Frame(Frame(0, 0, 2, 2, Bytes(4, 1)))
+                                         .Trailer()
+                                         .Build()},
+      {"a first image over the size cap on a small screen",
+       GifBuilder().Screen(4, 4).GlobalTable(Ramp(4)).Frame(huge).Trailer().Build()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,13 +41,14 @@ std::span<const uint8_t> ImageData(std::span<const uint8_t> data, const GifFrame
 
 }  // namespace
 
-StillLayout StillPictureLayout(const ParsedGif& gif) {
+StillLayout StillPictureLayout(const ParsedGif& gif, int64_t maxPixels) {
   if (gif.frames.empty()) return {};
   const GifFrame& f = gif.frames.front();
   StillLayout layout;
   layout.width = gif.screenWidth > 0 ? gif.screenWidth : f.left + f.width;
   layout.height = gif.screenHeight > 0 ? gif.screenHeight : f.top + f.height;
   layout.transparent = f.isTransparent != 0;
+  if (int64_t{layout.width} * layout.height > maxPixels || int64_t{f.width} * f.height > maxPixels) return {};
   return layout;
 }
 

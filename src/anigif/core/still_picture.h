@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "anigif/core/gif_caps.h"
 #include "anigif/core/gif_stream.h"
 #include "anigif/core/lzw_decoder.h"
 
@@ -28,8 +29,10 @@ struct StillLayout {
 };
 
 // The still picture's size and kind from the parsed stream alone: no pixel is
-// decoded.
-StillLayout StillPictureLayout(const ParsedGif& gif);
+// decoded. Empty when the canvas or the first image has more than maxPixels
+// pixels: sizes come from the file and are checked before anything is
+// allocated.
+StillLayout StillPictureLayout(const ParsedGif& gif, int64_t maxPixels = kMaxCanvasPixels);
 
 // Draws the still picture into pixels, which the caller owns: layout.height
 // rows of layout.width, rows strideWords apart. The result says how the
