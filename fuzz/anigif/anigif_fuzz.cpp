@@ -1,12 +1,15 @@
 // One input = the bytes of a GIF file. Every frame the control would show is
 // composed, the picture is mirrored both ways, and the frame on show is
 // re-encoded and decoded again: the round trip must give the same indexes.
+// The still picture of the first frame is drawn as the static pictures are.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "anigif/core/compute_scale.h"
 #include "anigif/core/playback.h"
+#include "anigif/core/still_picture.h"
 
 namespace {
 
@@ -33,9 +36,21 @@ void CheckRoundTrip(const anigif::Playback& playback) {
       if (strip.Row(y)[x] != playback.Strip().Row(y)[shown.stripX + x]) __builtin_trap();
 }
 
+// The still picture (within its size caps); every pixel written stays inside
+// the caller's rows (the sanitizers watch the buffer).
+void DrawStillPicture(std::span<const uint8_t> bytes) {
+  const anigif::ParsedGif gif = anigif::ParseGifStream(bytes);
+  const anigif::StillLayout layout = anigif::StillPictureLayout(gif);
+  if (layout.IsEmpty()) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(layout.width) * layout.height);
+  anigif::LzwDecoder lzw;
+  anigif::DecodeStillPicture(bytes, gif, layout, pixels.data(), static_cast<size_t>(layout.width), lzw);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  DrawStillPicture(std::span<const uint8_t>(data, size));
   NullTimer timer;
   // The control's own caps: a file the product would take is fuzzed whole.
   anigif::Playback playback(timer, anigif::GifCaps{});

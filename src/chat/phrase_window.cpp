@@ -49,9 +49,9 @@ HuifuWindow::HuifuWindow()
   setPalette(p);
   Resize(4845, 2595);
   Background.Move(0, 0);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("huifu")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("huifu")));
   Pic1.Move(0, 0, 249, 141);
-  Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("huifu.Pic1")));
+  Pic1.SetPicture(table_window::DesignPictureObject(QStringLiteral("huifu.Pic1")));
   Pic1.SetVisible(false);
   StyleList(List1, 14.25);
   StyleList(List2, 14.25);
@@ -77,7 +77,7 @@ void HuifuWindow::Form_Load() {
       list->Move(14, 18.5, Pic1.Width() - 30, Pic1.Height() - 20);
       StyleList(*list, 12);
     }
-    Background.SetPicture(Pic1.Picture());
+    Background.SetPicture(Pic1.PictureObject());
   }
   setWindowOpacity(table_window::kLayeredOpacity);
   const QString path = platform::CurrentHost().ProgramFolder() + QStringLiteral("/chat.ini");

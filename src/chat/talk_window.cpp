@@ -36,9 +36,9 @@ TalkWindow::TalkWindow()
   setPalette(p);
   Resize(4845, 2580);
   Background.Move(0, 0);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("Talk")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("Talk")));
   Pic1.Move(0, 0, 249, 141);
-  Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("Talk.Pic1")));
+  Pic1.SetPicture(table_window::DesignPictureObject(QStringLiteral("Talk.Pic1")));
   Pic1.SetVisible(false);
   Text1.Move(20, 20.5, 280, 132);
   Label1.Move(8, 0, 305, 17);
@@ -55,7 +55,7 @@ void TalkWindow::Form_Load() {
   } else {
     Resize(3765, 2040);
     Text1.Move(14, 18.5, Pic1.Width() - 30, Pic1.Height() - 35);
-    Background.SetPicture(Pic1.Picture());
+    Background.SetPicture(Pic1.PictureObject());
   }
   setWindowOpacity(table_window::kLayeredOpacity);
   const QPointF at = PhrasePopupPlace();

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPainter>
 
 #include "platform/guard.h"
@@ -32,64 +33,86 @@ void SetInnerColors(QWidget* inner, QPalette::ColorRole role, uint32_t bgr) {
 
 Image::Image(QWidget* parent) : Control(parent, Layer::Windowless) {}
 
-void Image::SetPicture(const QImage& picture, int resource) {
-  m_picture = picture;
-  m_resource = resource;
-  if (!m_stretch && !m_picture.isNull()) Move(Left(), Top(), m_picture.width(), m_picture.height());
+void Image::SetPicture(const StdPicture& picture) {
+  m_picture.Set(picture);
+  if (!m_stretch) TakePictureSize();
   update();
 }
 
+void Image::SetPicture(const QImage& picture, int resource) {
+  SetPicture(StdPicture::FromImage(picture, resource));
+}
+
 void Image::ClearPicture() {
-  m_picture = QImage();
-  m_resource = 0;
+  m_picture.Set(StdPicture());
   update();
 }
 
 void Image::SetStretch(bool stretch) {
   m_stretch = stretch;
-  if (!m_stretch && !m_picture.isNull()) Move(Left(), Top(), m_picture.width(), m_picture.height());
+  if (!m_stretch) TakePictureSize();
   update();
+}
+
+// The size comes with the picture object: no pixel is made for it.
+void Image::TakePictureSize() {
+  const QSize size = m_picture.Object().Size();
+  if (!m_picture.Object().IsNull()) Move(Left(), Top(), size.width(), size.height());
 }
 
 void Image::CopyFrom(const Control& other) {
   Control::CopyFrom(other);
   if (auto* image = qobject_cast<const Image*>(&other)) {
     m_stretch = image->m_stretch;
-    m_picture = image->m_picture;
-    m_resource = image->m_resource;
+    m_picture.Set(image->PictureObject());
     Move(other.Left(), other.Top(), other.Width(), other.Height());
   }
 }
 
 void Image::paintEvent(QPaintEvent*) {
-  if (m_picture.isNull()) return;
+  const QImage& picture = m_picture.ForPainting();
+  if (picture.isNull()) return;
   QPainter painter(this);
   if (m_stretch)
-    painter.drawImage(rect(), m_picture);
+    painter.drawImage(rect(), picture);
   else
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, picture);
+}
+
+// Hidden by its own or a container's Visible: the pixels may go. Minimising
+// the window hides nothing for good, so its pixels stay for the restore.
+void Image::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) m_picture.LetGo();
+  Control::hideEvent(event);
 }
 
 // --- PictureBox ------------------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent) : Control(parent, Layer::Windowed) {}
 
-void PictureBox::SetPicture(const QImage& picture, int resource) {
-  m_picture = picture;
-  m_resource = resource;
-  if (m_autoSize && !m_picture.isNull()) Move(Left(), Top(), m_picture.width(), m_picture.height());
+void PictureBox::SetPicture(const StdPicture& picture) {
+  m_picture.Set(picture);
+  if (m_autoSize) TakePictureSize();
   update();
 }
 
+void PictureBox::SetPicture(const QImage& picture, int resource) {
+  SetPicture(StdPicture::FromImage(picture, resource));
+}
+
 void PictureBox::ClearPicture() {
-  m_picture = QImage();
-  m_resource = 0;
+  m_picture.Set(StdPicture());
   update();
 }
 
 void PictureBox::SetAutoSize(bool autoSize) {
   m_autoSize = autoSize;
-  if (m_autoSize && !m_picture.isNull()) Move(Left(), Top(), m_picture.width(), m_picture.height());
+  if (m_autoSize) TakePictureSize();
+}
+
+void PictureBox::TakePictureSize() {
+  const QSize size = m_picture.Object().Size();
+  if (!m_picture.Object().IsNull()) Move(Left(), Top(), size.width(), size.height());
 }
 
 void PictureBox::SetBackColor(uint32_t bgr) {
@@ -102,15 +125,20 @@ void PictureBox::CopyFrom(const Control& other) {
   if (auto* box = qobject_cast<const PictureBox*>(&other)) {
     m_autoSize = box->m_autoSize;
     m_backColor = box->m_backColor;
-    m_picture = box->m_picture;
-    m_resource = box->m_resource;
+    m_picture.Set(box->PictureObject());
   }
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ResolveColor(m_backColor, palette().color(QPalette::Button)));
-  if (!m_picture.isNull()) painter.drawImage(0, 0, m_picture);
+  const QImage& picture = m_picture.ForPainting();
+  if (!picture.isNull()) painter.drawImage(0, 0, picture);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) m_picture.LetGo();
+  Control::hideEvent(event);
 }
 
 // --- Label -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "platform/control.h"
+#include "platform/std_picture.h"
 
 namespace platform {
 
@@ -25,21 +26,27 @@ constexpr uint32_t kWhite = Rgb(255, 255, 255);
 inline const QString kLineBreak = QStringLiteral("\r\n");
 
 // A windowless picture. With Stretch off it takes the size of each picture
-// loaded into it; with Stretch on the picture fills the control.
+// loaded into it; with Stretch on the picture fills the control. The
+// picture's pixels are made when the control first paints it and held while
+// the control is shown (a picture object made on demand, StdPicture).
 class Image : public Control {
   Q_OBJECT
 
  public:
   explicit Image(QWidget* parent);
 
-  // resource: the number of the GIF resource the picture came from (0 for a
-  // picture that is no numbered resource), remembered for the hover logic and
-  // the tests.
+  void SetPicture(const StdPicture& picture);
+  // Pixels in memory. resource: the number of the GIF resource the picture
+  // came from (0 for a picture that is no numbered resource), remembered for
+  // the hover logic and the tests.
   void SetPicture(const QImage& picture, int resource = 0);
   void ClearPicture();
-  const QImage& Picture() const { return m_picture; }
-  bool HasPicture() const { return !m_picture.isNull(); }
-  int PictureResource() const { return m_resource; }
+  // The pixels, made now when the control has not painted them yet.
+  QImage Picture() const { return m_picture.Image(); }
+  // The picture object, to hand on without making its pixels.
+  const StdPicture& PictureObject() const { return m_picture.Object(); }
+  bool HasPicture() const { return !m_picture.Object().IsNull(); }
+  int PictureResource() const { return m_picture.Object().Resource(); }
 
   bool Stretch() const { return m_stretch; }
   void SetStretch(bool stretch);
@@ -48,10 +55,12 @@ class Image : public Control {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  QImage m_picture;
-  int m_resource = 0;
+  void TakePictureSize();
+
+  ShownPicture m_picture;
   bool m_stretch = false;
 };
 
@@ -63,10 +72,13 @@ class PictureBox : public Control {
  public:
   explicit PictureBox(QWidget* parent);
 
+  // As Image's: the pixels are made on the first paint.
+  void SetPicture(const StdPicture& picture);
   void SetPicture(const QImage& picture, int resource = 0);
   void ClearPicture();
-  const QImage& Picture() const { return m_picture; }
-  int PictureResource() const { return m_resource; }
+  QImage Picture() const { return m_picture.Image(); }
+  const StdPicture& PictureObject() const { return m_picture.Object(); }
+  int PictureResource() const { return m_picture.Object().Resource(); }
   // With AutoSize on the box takes the size of its picture.
   bool AutoSize() const { return m_autoSize; }
   void SetAutoSize(bool autoSize);
@@ -77,10 +89,12 @@ class PictureBox : public Control {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  QImage m_picture;
-  int m_resource = 0;
+  void TakePictureSize();
+
+  ShownPicture m_picture;
   bool m_autoSize = false;
   uint32_t m_backColor = 0x8000000F;  // the system's button face until set
 };

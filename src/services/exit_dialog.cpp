@@ -25,8 +25,8 @@ LeaveHooks leaveHooks;
 ExitDialog::ExitDialog()
     : QWidget(MainForm), Pic1(this), Pic2(this), Background(this), pbCloseMe(this), pbCancel(this) {
   MakeLeaveDialog(this, 295, 164);
-  Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic1")));
-  Pic2.SetPicture(table_window::DesignPicture(QStringLiteral("frmExit.Pic2")));
+  Pic1.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmExit.Pic1")));
+  Pic2.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmExit.Pic2")));
   Pic1.SetVisible(false);
   Pic2.SetVisible(false);
   Background.Move(0, 0, 295, 164);
@@ -45,7 +45,7 @@ void ExitDialog::Form_Load() {
   table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 0), gif, pbCloseMe);
   table_window::LoadGifResourceInto(table_window::GifNumberAt(g_asDialogButtonGif, 2), gif, pbCancel);
   const bool plainQuestion = !g_bHandInProgress || g_bSpectator;
-  Background.SetPicture((plainQuestion ? Pic1 : Pic2).Picture());
+  Background.SetPicture((plainQuestion ? Pic1 : Pic2).PictureObject());
 }
 
 void ExitDialog::pbCancel_Click() { hide(); }

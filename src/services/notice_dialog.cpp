@@ -16,15 +16,15 @@ NoticeDialog* frmOtherExit = nullptr;
 NoticeDialog::NoticeDialog()
     : QWidget(table_window::MainForm), Background(this), Label1(this), imgOK(this), imgCancel(this) {
   MakeLeaveDialog(this, 295, 163);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("frmOtherExit")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmOtherExit")));
   Label1.SetBackStyle(0);
   Label1.SetWordWrap(true);
   Label1.SetFontName(QStringLiteral("宋体"));
   Label1.SetFontSize(14.25);
   Label1.SetForeColor(0xC0FFFF);  // light yellow
   Label1.Move(20, 40, 255, 70);
-  imgOK.SetPicture(table_window::DesignPicture(QStringLiteral("frmOtherExit.imgOK")));
-  imgCancel.SetPicture(table_window::DesignPicture(QStringLiteral("frmOtherExit.imgCancel")));
+  imgOK.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmOtherExit.imgOK")));
+  imgCancel.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmOtherExit.imgCancel")));
   imgOK.Move(45, 120);
   imgCancel.Move(170, 120);
   imgOK.setCursor(Qt::PointingHandCursor);

@@ -32,7 +32,7 @@ int LabelCount() { return FrmDialect ? FrmDialect->Lbl_dialect.UBound() + 1 : 0;
 DialectTipWindow::DialectTipWindow() : PopupWindow(QStringLiteral("frmTiShi")), Background(this) {
   Resize(1725, 390);
   Background.Move(0, 0);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("frmTiShi")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmTiShi")));
   Background.MouseMove = [](int, int, double, double) {
     frmTiShi->Hide();
     g_nDialectHover = -1;
@@ -43,7 +43,7 @@ DialectListWindow::DialectListWindow() : PopupWindow(QStringLiteral("FrmDialect"
   Resize(156 * 15, 332 * 15);
   setMouseTracking(true);
   Background.Move(0, 0);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("FrmDialect")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("FrmDialect")));
   Background.MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
   auto* label = new platform::Label(this);
   label->Move(16, 32, 97, 25);

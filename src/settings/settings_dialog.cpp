@@ -45,7 +45,7 @@ void TellPlugIn() {
 SettingsWindow::SettingsWindow() : PopupWindow(QStringLiteral("音效设置")), Background(this) {
   Resize(3105, 4710);
   Background.Move(0, 0);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("VosSet")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("VosSet")));
   Command1.Adopt(new platform::Image(this));
   Command2.Adopt(new platform::Image(this));
   for (auto* a : {&Command1, &Command2}) {

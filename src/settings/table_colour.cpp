@@ -37,7 +37,7 @@ void SetBackground(bool blue) {
   auto& f = *MainForm;
   platform::PictureBox& box = FullScale() ? (blue ? f.Pic3 : f.Pic5) : (blue ? f.Pic4 : f.Pic2);
   f.Pic1.ClearPicture();
-  f.Pic1.SetPicture(box.Picture());
+  f.Pic1.SetPicture(box.PictureObject());
   f.Pic1.ZOrder(1);
 }
 

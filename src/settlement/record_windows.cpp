@@ -46,7 +46,7 @@ void RecordList(platform::ListBox& list, double points) {
 // The window's design picture fills it; without one the window keeps its colour.
 void Background(QWidget* window, const QString& design) {
   auto* back = new platform::Image(window);
-  back->SetPicture(table_window::DesignPicture(design));
+  back->SetPicture(table_window::DesignPictureObject(design));
   back->Move(0, 0);
   back->SetVisible(true);
   back->setAttribute(Qt::WA_TransparentForMouseEvents);  // presses reach the window: the drag

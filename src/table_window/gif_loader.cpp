@@ -1,7 +1,10 @@
 #include "table_window/gif_loader.h"
 
-#include <QCache>
-#include <QFile>
+#include <QHash>
+#include <QResource>
+#include <span>
+
+#include "anigif/still_image.h"
 
 #ifdef TABLECLIENT_HAVE_ASSETS
 #include "assets/assets.h"
@@ -11,8 +14,6 @@ namespace table_window {
 
 namespace {
 
-constexpr qsizetype kDecodedPictureCacheBytes = qsizetype{48} << 20;
-
 // The compiled-in pictures register themselves before the first one is read.
 void EnsurePictures() {
 #ifdef TABLECLIENT_HAVE_ASSETS
@@ -21,36 +22,67 @@ void EnsurePictures() {
 #endif
 }
 
+bool IsGifType(const QString& resType) {
+  // Resource type names compare without case, as the original's did.
+  return resType.compare(QLatin1String("GIF"), Qt::CaseInsensitive) == 0;
+}
+
+// The bytes of a compiled-in file, read in place where they are stored
+// uncompressed (the resources live as long as the program).
+QByteArray ResourceBytes(const QString& path) {
+  EnsurePictures();
+  const QResource resource(path);
+  if (!resource.isValid() || resource.data() == nullptr) return {};
+  if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
+  return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
+std::span<const uint8_t> Span(const QByteArray& bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+}
+
+// A picture object for the GIF at path: its size from the header now, its
+// pixels when first shown. Null for a missing file or one without an image.
+platform::StdPicture PictureFromResource(const QString& path, int resource) {
+  const QByteArray bytes = ResourceBytes(path);
+  const QSize size = anigif::StillImageSize(Span(bytes));
+  if (size.isEmpty()) return {};
+  return platform::StdPicture::OnDemand(
+      size, [bytes] { return anigif::DecodeStillImage(Span(bytes)); }, resource);
+}
+
+// One picture object per resource for the whole run (a missing one included,
+// as a null object), so that the controls share the decoded pixels.
+template <typename Key>
+platform::StdPicture Shared(QHash<Key, platform::StdPicture>& objects, const Key& key, const QString& path,
+                            int resource) {
+  auto it = objects.constFind(key);
+  if (it == objects.constEnd()) it = objects.insert(key, PictureFromResource(path, resource));
+  return *it;
+}
+
 }  // namespace
 
 QByteArray ReadGifResource(int16_t resId, const QString& resType) {
-  // Resource type names compare without case, as the original's did.
-  EnsurePictures();
-  if (resId < 0 || resType.compare(QLatin1String("GIF"), Qt::CaseInsensitive) != 0) return {};
-  QFile file(QStringLiteral(":/gif/%1.gif").arg(resId));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  if (resId < 0 || !IsGifType(resType)) return {};
+  return ResourceBytes(QStringLiteral(":/gif/%1.gif").arg(resId));
+}
+
+platform::StdPicture GifPictureObject(int16_t resId, const QString& resType) {
+  static QHash<int16_t, platform::StdPicture> objects;
+  if (resId < 0 || !IsGifType(resType)) return {};
+  return Shared(objects, resId, QStringLiteral(":/gif/%1.gif").arg(resId), resId);
 }
 
 QImage LoadGifPicture(int16_t resId, const QString& resType) {
-  // The resources never change, and the table redraws the same card faces
-  // many times a hand: each is decoded once (copies share the pixels).
-  static QCache<int16_t, QImage> decoded(kDecodedPictureCacheBytes);
-  if (resType.compare(QLatin1String("GIF"), Qt::CaseInsensitive) == 0)
-    if (const QImage* picture = decoded.object(resId)) return *picture;
-  const QByteArray bytes = ReadGifResource(resId, resType);
-  if (bytes.isEmpty()) return {};
-  QImage picture = QImage::fromData(bytes, "GIF");
-  if (!picture.isNull())
-    decoded.insert(resId, new QImage(picture), static_cast<qsizetype>(picture.sizeInBytes()));
-  return picture;
+  return GifPictureObject(resId, resType).Image();
 }
 
-QImage DesignPicture(const QString& name) {
-  EnsurePictures();
-  QFile file(QStringLiteral(":/design/%1.gif").arg(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QImage::fromData(file.readAll(), "GIF");
+platform::StdPicture DesignPictureObject(const QString& name) {
+  static QHash<QString, platform::StdPicture> objects;
+  return Shared(objects, name, QStringLiteral(":/design/%1.gif").arg(name), 0);
 }
+
+QImage DesignPicture(const QString& name) { return DesignPictureObject(name).Image(); }
 
 }  // namespace table_window

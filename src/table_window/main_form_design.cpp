@@ -22,10 +22,11 @@ T* New(QWidget* parent) {
 }
 
 // A design picture, when the program has it; the control keeps none otherwise.
+// It is decoded when the control first shows it.
 template <typename Control>
 void DesignPictureInto(Control& control, const QString& name) {
-  const QImage picture = DesignPicture(name);
-  if (!picture.isNull()) control.SetPicture(picture);
+  const platform::StdPicture picture = DesignPictureObject(name);
+  if (!picture.IsNull()) control.SetPicture(picture);
 }
 
 void TableLabel(Label& label, double w, double h, uint32_t color) {
@@ -129,7 +130,7 @@ void MainFormWindow::ApplyDesign() {
       Image& holder = button->Load(k);
       DesignPictureInto(holder, name + QStringLiteral("_%1").arg(k));
     }
-    shown.SetPicture((*button)[1].Picture());
+    shown.SetPicture((*button)[1].PictureObject());
   }
   ImgClose[0].SetLeft(15290 / kTwipsPerPixel);
   ImgMin[0].SetLeft(15020 / kTwipsPerPixel);

@@ -32,7 +32,7 @@ double LeftTwips(const platform::Control& c) { return c.Left() * kTwipsPerPixel;
 
 // Element 0 shows the picture held by element `holder` (1 normal, 2 hover, 3 pressed).
 void ShowHeld(ControlArray<Image>& button, int holder) {
-  button[0].SetPicture(button[holder].Picture(), button[holder].PictureResource());
+  button[0].SetPicture(button[holder].PictureObject());
 }
 
 void PaintFramePieces(MainFormWindow& f) {
@@ -40,7 +40,7 @@ void PaintFramePieces(MainFormWindow& f) {
   QImage frame(static_cast<int>(std::lround(W / kTwipsPerPixel)),
                static_cast<int>(std::lround(H / kTwipsPerPixel)), QImage::Format_ARGB32_Premultiplied);
   frame.fill(Qt::transparent);
-  const QImage& skin = f.Skin.Picture();
+  const QImage skin = f.Skin.Picture();
   if (!skin.isNull()) {
     struct Piece {
       QRectF to, from;

@@ -62,7 +62,7 @@ void ChooseDisplayScales() {
   } else {
     shared::g_fScaleY = kReducedScale;
     shared::g_fScaleX = kReducedScale;
-    f.Pic1.SetPicture(f.Pic2.Picture());  // the 800 x 600 table
+    f.Pic1.SetPicture(f.Pic2.PictureObject());  // the 800 x 600 table
     f.Pic1.ZOrder(1);
     for (int k = 0; k <= 1; ++k) {
       QFont font = f.Sysmsg[k].font();
@@ -71,7 +71,7 @@ void ChooseDisplayScales() {
     }
   }
   if (shared::g_nColorDepth == 16) {
-    f.Pic1.SetPicture(shared::g_fScaleX == 1.0f ? f.Pic6.Picture() : f.Pic7.Picture());
+    f.Pic1.SetPicture(shared::g_fScaleX == 1.0f ? f.Pic6.PictureObject() : f.Pic7.PictureObject());
     f.Pic1.ZOrder(1);
   }
 }

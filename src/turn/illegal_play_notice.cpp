@@ -32,7 +32,7 @@ IllegalPlayNoticeWindow::IllegalPlayNoticeWindow() : QWidget(MainForm), Backgrou
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("出牌非法"));
   setFixedSize(kWidthPx, kHeightPx);
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("ChuPai")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("ChuPai")));
   Background.Move(0, 0, kWidthPx, kHeightPx);
   Label1.SetBackStyle(0);
   Label1.Move(kCloseLeftPx, 0, kCloseSizePx, kCloseSizePx);

@@ -59,10 +59,10 @@ ReadingChooserWindow::ReadingChooserWindow()
   if (MainForm) connect(MainForm, &QObject::destroyed, this, [this] { delete this; });
 
   Background.Move(0, 0, kFullSize.width(), kFullSize.height());
-  Background.SetPicture(table_window::DesignPicture(QStringLiteral("frmSelect")));
+  Background.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmSelect")));
   Background.setMouseTracking(true);
   Background.MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
-  Pic1.SetPicture(table_window::DesignPicture(QStringLiteral("frmSelect.Pic1")));
+  Pic1.SetPicture(table_window::DesignPictureObject(QStringLiteral("frmSelect.Pic1")));
   Pic1.SetVisible(false);
 
   auto* label = new platform::Label(this);
@@ -111,7 +111,7 @@ void ReadingChooserWindow::Form_Load() {
     setFixedSize(kReducedSize);
     Background.Move(0, 0, kReducedSize.width(), kReducedSize.height());
     Background.ClearPicture();
-    Background.SetPicture(Pic1.Picture());
+    Background.SetPicture(Pic1.PictureObject());
     first.Move(first.Left() - 7 * sx, first.Top() - 13 * sx, first.Width() * sx + 2, first.Height() * sy + 1);
     imgnext.Move(30 * sx, 155 * sy);
     imgCancel.Move(150 * sx, 155 * sy);

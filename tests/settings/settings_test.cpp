@@ -1,7 +1,10 @@
 // The dialect list, the settings dialog and the table colour switch.
-#include "settings_test.h"
+#include <map>
+
 #include "settings/table_colour.h"
+#include "settings_test.h"
 #include "support/fake_item_plugin.h"
+#include "table_window/gif_loader.h"
 #include "table_window/ini_file.h"
 
 using namespace shared;
@@ -250,6 +253,30 @@ TEST_F(Settings, TheColourSwitchRecoloursWhatIsOnShow) {
   EXPECT_EQ(g_nBubbleImage, 5);
   EXPECT_EQ(form->Speak[3].PictureResource(), 865);
   EXPECT_EQ(form->Pic1.Picture(), form->Pic5.Picture());
+}
+
+// The switch hands the chosen table picture to the table: it is decoded when
+// the table shows it, and the pictures of the other scale and colour depth
+// never are.
+TEST_F(Settings, TheColourSwitchDecodesOnlyTheTableItShows) {
+  g_nColorDepth = 32;
+  platform::ForgetRecentPictures();
+  const auto decodes = [] {
+    std::map<std::string, int> times;
+    for (const char* name : {"Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7"})
+      times[name] = table_window::DesignPictureObject(QLatin1String(name)).TimesDecoded();
+    return times;
+  };
+  std::map<std::string, int> want = decodes();
+  settings::ApplyTableColour(true, true);
+  EXPECT_EQ(decodes(), want);  // not shown yet
+  (void)form->grab();
+  ++want["Pic3"];
+  EXPECT_EQ(decodes(), want);
+  settings::ApplyTableColour(false, false);
+  (void)form->grab();
+  ++want["Pic5"];
+  EXPECT_EQ(decodes(), want);
 }
 
 TEST_F(Settings, BidBubblesLeaveAlarmsAlone) {

@@ -1,5 +1,9 @@
 #include "table_window/gif_loader.h"
 
+#include <QDirIterator>
+#include <QFile>
+
+#include "assets/assets.h"
 #include "shared/run_time_error.h"
 #include "support/main_form_test.h"
 
@@ -73,4 +77,31 @@ TEST_F(GifLoaderTest, ResourceBytesAreTheWholeGifForTheAnimatedPictures) {
 TEST_F(GifLoaderTest, DesignPicturesByName) {
   EXPECT_EQ(DesignPicture(QStringLiteral("Skin")).size(), QSize(46, 220));
   EXPECT_TRUE(DesignPicture(QStringLiteral("NoSuchControl")).isNull());
+}
+
+// Every compiled-in picture shows exactly as Qt's GIF reader gives it, and its
+// picture object knows the size before any pixel is decoded.
+TEST_F(GifLoaderTest, EveryCompiledInPictureIsTheOneQtsReaderGives) {
+  InitAssets();
+  for (const bool numbered : {true, false}) {
+    int count = 0;
+    QDirIterator it(numbered ? QStringLiteral(":/gif") : QStringLiteral(":/design"));
+    while (it.hasNext()) {
+      const QString path = it.next();
+      SCOPED_TRACE(path.toStdString());
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QImage want = QImage::fromData(file.readAll(), "GIF");
+      ASSERT_FALSE(want.isNull());
+      const QString name = it.fileInfo().completeBaseName();  // "198", "frmExit.Pic1"
+      const platform::StdPicture picture =
+          numbered ? GifPictureObject(static_cast<int16_t>(name.toInt())) : DesignPictureObject(name);
+      EXPECT_EQ(picture.Size(), want.size());
+      const QImage have = picture.Image();
+      EXPECT_EQ(have.format(), want.format());
+      EXPECT_TRUE(have == want);
+      ++count;
+    }
+    EXPECT_GT(count, numbered ? 400 : 50);
+  }
 }

@@ -10,7 +10,7 @@ namespace anigif {
 namespace {
 
 // Block layout (offsets from the block's first byte):
-//   header       0: "GIF87a"/"GIF89a"; 6..9 screen size (unused); 10 packed
+//   header       0: "GIF87a"/"GIF89a"; 6..9 screen width, height; 10 packed
 //                (bit 7 global table, bits 0..2 size); 11 background; 12 aspect
 //   "!" F9       0 "!", 1 0xF9, 2 size (taken as 4), 3 packed (bits 2..4
 //                disposal, bit 0 transparent), 4..5 delay [1/100 s],
@@ -133,13 +133,17 @@ ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
   bool haveGlobalTable = false;
   GifFrame pending;
 
-  in.pos = 10;
+  const auto screenWidth = in.Word(), screenHeight = in.Word();
   const auto screenPacked = in.Byte();
-  if (!screenPacked) return gif;
+  const auto background = in.Byte();
+  if (!screenWidth || !screenHeight || !screenPacked || !background) return gif;
+  gif.screenWidth = *screenWidth;
+  gif.screenHeight = *screenHeight;
   in.pos = 13;
   if (*screenPacked & 0x80) {
     if (!in.ColorTableInto(gif.colorTables[0], (*screenPacked & 7) + 1)) return gif;
     haveGlobalTable = true;
+    gif.backgroundIndex = *background;
   }
 
   for (;;) {

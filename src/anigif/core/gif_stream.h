@@ -61,13 +61,16 @@ struct ParsedGif {
   std::vector<ColorTable> colorTables;  // [0] the global table
   int32_t imageWidth = 0;               // largest left + width over the frames
   int32_t imageHeight = 0;              // largest top + height
+  int32_t screenWidth = 0;              // the header's logical screen, 0..65535
+  int32_t screenHeight = 0;             // (the still pictures' canvas)
+  int32_t backgroundIndex = -1;         // the header's background colour; -1 without a global table
   int32_t loops = 0;                    // NETSCAPE2.0 loop count, 0..65535
 
   int FrameCount() const { return static_cast<int>(frames.size()); }
 };
 
-// Never fails by exception. The logical screen size in the header is not used:
-// the picture is the bounding box of its frames.
+// Never fails by exception. The animation is the bounding box of its frames;
+// only the still picture of the first frame uses the logical screen.
 ParsedGif ParseGifStream(std::span<const uint8_t> gif, const GifCaps& caps = {});
 
 }  // namespace anigif

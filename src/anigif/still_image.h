@@ -1,0 +1,23 @@
+#pragma once
+// The first frame of GIF data as a QImage, the way the table shows its static
+// pictures (anigif/core/still_picture.h: the logical screen as the canvas,
+// transparent pixels with alpha 0 and their colour kept). Format_ARGB32 when
+// the first image has a transparent colour, Format_RGB32 otherwise.
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <span>
+
+namespace anigif {
+
+// The picture's size from the header and the first image descriptor, without
+// decoding a pixel; empty when the data is no GIF, holds no image or would
+// make a picture over the size cap.
+QSize StillImageSize(std::span<const uint8_t> gif);
+
+// The picture; null exactly when StillImageSize is empty, or when the image
+// data has a bad code size or the memory is not there. Image data that ends
+// early or breaks off gives the pixels decoded so far.
+QImage DecodeStillImage(std::span<const uint8_t> gif);
+
+}  // namespace anigif
