@@ -74,8 +74,12 @@ void TableOnScreenTest::SetUp() {
   const bool shown = WaitUntil(
       [&] {
         const WindowReport r = Report(*form);
+        // Qt too must have seen the window mapped and focused: until it has,
+        // it holds back the table's own activation request, which would
+        // undo a minimise sent in the meantime.
         return r.managed && r.viewable && r.rect == want &&
-               ActiveWindow() == static_cast<uint32_t>(form->winId());
+               ActiveWindow() == static_cast<uint32_t>(form->winId()) &&
+               QApplication::activeWindow() == form.get();
       },
       kWindowManagerTimeoutMs);
   ASSERT_TRUE(shown) << "the table window should be shown at (" << want.x() << ", " << want.y() << ") "

@@ -25,7 +25,7 @@ DisplayState& CurrentDisplay();
 
 // How long the window manager may take to map, place and stack a window on a
 // loaded machine [ms]; only a failing test waits that long.
-constexpr int kWindowManagerTimeoutMs = 8000;
+constexpr int kWindowManagerTimeoutMs = 20000;
 
 class TableOnScreenTest : public testsupport::WindowsTest {
  protected:
