@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "platform/web_address.h"
 #include "platform/web_pane_library.h"
 
 #include <unistd.h>
