@@ -22,10 +22,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "display.h"
 #include "frame_relay.h"
 #include "support/client_process.h"
 #include "support/fake_lobby.h"
+#include "support/private_display.h"
 #include "support/process_tree.h"
 #include "support/spin.h"
 
@@ -44,7 +44,11 @@ struct Options {
   QString programFolder;
 };
 Options g_options;
-Display g_display;
+// Where the measured programs open their windows: Qt's offscreen platform,
+// or, with --xvfb, a display of their own with a window manager, as on a
+// desktop.
+testsupport::PrivateDisplay g_display;
+bool g_onDisplay = false;
 
 struct Samples {
   std::vector<double> clientMs, floorMs, pssMb;
@@ -56,9 +60,18 @@ QString BuildFile(const char* path) {
   return testsupport::BuildFolder() + QLatin1Char('/') + QLatin1String(path);
 }
 
+// The variables that send a program's windows where the benchmark runs them.
+QProcessEnvironment DisplayEnvironment() {
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+             g_onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+  if (g_onDisplay) env.insert(QStringLiteral("DISPLAY"), g_display.Name());
+  return env;
+}
+
 QProcessEnvironment ChildEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(g_display.Environment());
+  env.insert(DisplayEnvironment());
   return env;
 }
 
@@ -139,7 +152,7 @@ ClientSample RunClient(benchmark::State& state) {
   }
   const QString commandLine = QStringLiteral("bench$key$127.0.0.1$%1$bench$0$").arg(relay.Port());
   clock.start();
-  client.Start(commandLine, g_display.Environment());
+  client.Start(commandLine, DisplayEnvironment());
   if (!testsupport::SpinUntil([&] { return relay.FirstFrameMs().has_value(); }, kWaitLimitMs)) {
     state.SkipWithError("the client sent no login frame");
     return sample;
@@ -190,7 +203,7 @@ double Median(std::vector<T> values) {
 void PrintSummary() {
   const double client = Median(g_samples.clientMs), floor = Median(g_samples.floorMs);
   std::printf("\nStart to the login frame at the server (%s, %zu samples):\n",
-              qUtf8Printable(g_display.Name()), g_samples.clientMs.size());
+              g_onDisplay ? "Xvfb with openbox" : "offscreen", g_samples.clientMs.size());
   std::printf("  client  median %7.1f ms\n  floor   median %7.1f ms\n  ratio   %7.2f\n", client, floor,
               floor > 0 ? client / floor : 0.0);
   std::printf("The client at the seated table: PSS %.1f MB in %.0f process(es) (medians)\n",
@@ -231,9 +244,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   if (g_options.xvfb) {
-    const QString problem = g_display.StartXvfb();
-    if (!problem.isEmpty()) {
-      std::fprintf(stderr, "startup_bench: %s\n", qUtf8Printable(problem));
+    g_onDisplay = g_display.Start(QSize(1280, 1024));
+    if (!g_onDisplay) {
+      std::fprintf(stderr, "startup_bench: %s\n", qUtf8Printable(g_display.Problem()));
       return 1;
     }
   }

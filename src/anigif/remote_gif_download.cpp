@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 
 #include "platform/guard.h"
+#include "platform/web_address.h"
 
 namespace anigif {
 
@@ -20,8 +21,7 @@ bool RemoteGifDownload::Start(const QUrl& url, qint64 maxBytes) {
   Cancel();
   // The address may come from a server: only the web, never a local file or
   // one of the program's own resources.
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != "http" && scheme != "https")) return false;
+  if (!platform::IsWebAddress(url)) return false;
   if (!m_manager) m_manager = new QNetworkAccessManager(this);
   m_maxBytes = maxBytes;
   QNetworkRequest request(url);

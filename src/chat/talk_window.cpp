@@ -13,7 +13,6 @@ using namespace shared;
 TalkWindow* Talk = nullptr;
 
 namespace {
-constexpr int16_t kWrapFull = 44;
 constexpr int16_t kWrapReduced = 31;
 
 // The history list, its window created and laid out first.
@@ -110,7 +109,7 @@ void AddChatHistoryText(const QString& text, int16_t columns) {
 }
 
 void AddChatHistoryLine(const QString& line) {
-  AddChatHistoryText(line, g_fScaleX >= 1.0f ? kWrapFull : kWrapReduced);
+  AddChatHistoryText(line, g_fScaleX >= 1.0f ? kHistoryWrapColumns : kWrapReduced);
 }
 
 void AddChatHistoryItem(const QString& line) {

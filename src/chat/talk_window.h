@@ -56,11 +56,15 @@ void ToggleTalk();
 void ShowTalk();
 void HideTalk();
 
+// The history's width at the full scale [display columns]: chat lines wrap
+// there, and the plug-in's texts at either scale.
+constexpr int16_t kHistoryWrapColumns = 44;
+
 // Adds text to the chat history wrapped at columns [display columns] and
 // scrolls the history to its end.
 void AddChatHistoryText(const QString& text, int16_t columns);
-// A chat line: wrapped at 44 columns, 31 at the reduced scale, where the
-// list is narrower.
+// A chat line: wrapped at kHistoryWrapColumns, at 31 at the reduced scale,
+// where the list is narrower.
 void AddChatHistoryLine(const QString& line);
 // Adds a line unwrapped and scrolls to the end.
 void AddChatHistoryItem(const QString& line);

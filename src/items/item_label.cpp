@@ -30,7 +30,7 @@ int16_t MeasureTextWidth(const QString& text) {
 }
 
 void ShowPropMessage(const QString& text) {
-  chat::AddChatHistoryText(text, kHistoryWrapColumns);
+  chat::AddChatHistoryText(text, chat::kHistoryWrapColumns);
   chat::AddSystemMessageLine(text.left(kSystemLineChars));
 }
 

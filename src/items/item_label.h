@@ -13,13 +13,9 @@ namespace items {
 // GBK, 1 for any other; 0 for the empty text.
 int16_t MeasureTextWidth(const QString& text);
 
-// The plug-in's texts wrap at 44 columns in the chat history at either
-// display scale [display columns].
-constexpr int16_t kHistoryWrapColumns = 44;
-
-// Outbox kind 0: the text goes to the chat history (wrapped at 44 columns)
-// and, cut to 45 characters, becomes the newest line of the system message
-// area.
+// Outbox kind 0: the text goes to the chat history (wrapped at
+// chat::kHistoryWrapColumns at either display scale) and, cut to 45
+// characters, becomes the newest line of the system message area.
 void ShowPropMessage(const QString& text);
 
 // Outbox kind 1: the label shows text at layout (width, height, left, top

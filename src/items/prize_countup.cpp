@@ -91,14 +91,14 @@ void ShowFinal() {
   for (int r = 0; r < 4; ++r) {
     if (g_adPrizeAmount[r] != 0) {
       const QString line = AmountLine(r, g_adPrizeAmount[r]);
-      chat::AddChatHistoryText(line, kHistoryWrapColumns);
+      chat::AddChatHistoryText(line, chat::kHistoryWrapColumns);
       lines << line;
     }
     if (!g_asPrizeLines[1][r].isEmpty()) {
       SplitExtraText(r);
       for (const QString& part : g_asPrizeLineParts) {
         lines << part;
-        chat::AddChatHistoryText(part, kHistoryWrapColumns);
+        chat::AddChatHistoryText(part, chat::kHistoryWrapColumns);
       }
     }
   }

@@ -5,22 +5,17 @@
 // whose HTTP status is 400 or more, is a navigation error; a page that loads
 // completes. The page opens no context menu. The client guards the event
 // handlers it installs, so nothing here catches.
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "platform/web_address.h"
 #include "platform/web_pane_library.h"
 
 #include <unistd.h>
-
-// Exported by Qt's GUI library, which sets it itself only when the attribute
-// is on before the application is made.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace platform {
 
@@ -52,21 +47,8 @@ class QtWebPane : public WebPane {
   QPointer<QWebEngineView> m_view;
 };
 
-// The web engine draws through an OpenGL context that the whole application
-// shares. Made here, when the first page is shown, rather than at the
-// client's start, where it would cost every session without advertisements
-// its start-up time (over a second on a software-rendered X server).
-void ShareOpenGLContext() {
-  if (QOpenGLContext::globalShareContext()) return;
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  auto* context = new QOpenGLContext(qApp);
-  context->create();
-  qt_gl_set_global_share_context(context);
-}
-
 QWebEngineView* NewView() {
   AllowRootWithoutSandbox();
-  ShareOpenGLContext();
   return new QWebEngineView;
 }
 

@@ -4,7 +4,6 @@
 // (web_pane_library.h); tests use a double that records navigations and
 // reports completion or errors when told.
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -16,7 +15,7 @@ class WebPane {
 
   // The widget to place in the window.
   virtual QWidget* Widget() = 0;
-  // Starts loading an address. Only web addresses (IsWebAddress) are loaded;
+  // Starts loading an address. Only web addresses (web_address.h) are loaded;
   // any other counts as a navigation error.
   virtual void Navigate(const QString& url) = 0;
 
@@ -24,14 +23,5 @@ class WebPane {
   // status: the HTTP status (400 or more), or 0 when the load itself failed.
   std::function<void(const QString& url, int status)> NavigateError;
 };
-
-// Whether a pane may load the address: http or https with a host. Anything
-// else (a file, a script, a bare word) is never handed to the web engine.
-inline bool IsWebAddress(const QString& address) {
-  const QUrl url(address, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 }  // namespace platform

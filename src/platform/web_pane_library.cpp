@@ -1,13 +1,35 @@
 #include "platform/web_pane_library.h"
 
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 
 #include "platform/host.h"
 #include "platform/logging.h"
 
+// Exported by Qt's GUI library, which makes the context itself only when
+// Qt::AA_ShareOpenGLContexts is on before the application is made.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace platform {
 
 namespace {
+
+// The web engine draws through an OpenGL context that the whole application
+// shares, and looks for it the moment its library is loaded (without it, it
+// warns that it was started from a plug-in). Made here, just before the load,
+// rather than at the client's start, where it would cost every session
+// without advertisements its start-up time (over a second on a
+// software-rendered X server). The attribute itself is not set: past the
+// application's start it only makes Qt warn, as the share context is what
+// the web engine and the widgets' OpenGL contexts use.
+void ShareOpenGLContext() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QOpenGLContext::globalShareContext())
+    return;
+  auto* context = new QOpenGLContext(qApp);
+  context->create();
+  qt_gl_set_global_share_context(context);
+}
 
 struct Library {
   QString triedPath;  // the last path tried; a failure is not tried again
@@ -21,6 +43,7 @@ WebPaneEntry LoadEntry(const QString& path) {
   // it is never unloaded, whatever path is asked for later.
   if (library.entry != nullptr || library.triedPath == path) return library.entry;
   library.triedPath = path;
+  ShareOpenGLContext();
   QLibrary file(path);
   if (!file.load()) {
     qCWarning(lcPlatform, "advertisement panes stay empty: %s", qUtf8Printable(file.errorString()));

@@ -29,8 +29,13 @@ QImage LoadGifPicture(int16_t resId, const QString& resType = QStringLiteral("GI
 // Sets GIF resource resId as target's picture (an image, a picture box, a
 // window: anything with SetPicture(StdPicture)). An image whose stretching is
 // off takes the picture's size; a stretching one keeps its size. Result 1
-// when the picture was set; 0 on any failure, and the target keeps the
-// picture it had.
+// when the picture was set; 0 when the resource is missing or its header
+// holds no image, and the target keeps the picture it had. Only the header
+// is read here: pixel data that turns out broken when the picture is first
+// shown still counts as set. The target then keeps the header's size; data
+// that breaks off shows the pixels decoded before the break (the rest as
+// anigif::DecodeStillImage fills it), and a bad code size shows nothing, so
+// what lies beneath shows through.
 template <typename Target>
 int16_t LoadGifResourceInto(int16_t resId, const QString& resType, Target& target) {
   const platform::StdPicture picture = GifPictureObject(resId, resType);

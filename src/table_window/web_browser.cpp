@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/guard.h"
+#include "platform/web_address.h"
 #include "platform/web_pane_library.h"
 #include "table_window/logging.h"
 

@@ -7,6 +7,7 @@
 #include "chat/talk_window.h"
 #include "items/abi/item_calls.h"
 #include "platform/host.h"
+#include "platform/web_address.h"
 #include "platform/winsock.h"
 #include "services/exit_dialog.h"
 #include "services/leave_dialog.h"
@@ -192,9 +193,7 @@ void OpenRulesPage(const QString& site) {
   // Anything but a web address (a bare path, a file, another scheme) would
   // have the desktop open or run something else.
   const QUrl url(base + kRulesPagePath, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-      url.host().isEmpty() || url.hasQuery() || url.hasFragment()) {
+  if (!platform::IsWebAddress(url) || url.hasQuery() || url.hasFragment()) {
     qCWarning(lcTurn) << "rules page not opened: the operator site" << site
                       << "is no http or https address with a host";
     return;

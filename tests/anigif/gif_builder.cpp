@@ -208,11 +208,12 @@ Bytes InterlaceRows(const Bytes& pixels, int width, int height) {
 }
 
 Bytes SimpleGif(int width, int height, const Bytes& pixels, int colors) {
-  TestFrame f;
-  f.width = width;
-  f.height = height;
-  f.pixels = pixels;
-  return GifBuilder().Screen(width, height).GlobalTable(Ramp(colors)).Frame(f).Trailer().Build();
+  return GifBuilder()
+      .Screen(width, height)
+      .GlobalTable(Ramp(colors))
+      .Frame(FrameAt(0, 0, width, height, pixels))
+      .Trailer()
+      .Build();
 }
 
 }  // namespace anigif::test

@@ -28,6 +28,19 @@ struct TestFrame {
   int subBlockSize = 255;
 };
 
+// A frame of width x height at (left, top) with the given indexes: a
+// TestFrame, or giflib_io's RefFrame, which names these fields alike.
+template <typename FrameType = TestFrame>
+FrameType FrameAt(int left, int top, int width, int height, Bytes pixels) {
+  FrameType f;
+  f.left = left;
+  f.top = top;
+  f.width = width;
+  f.height = height;
+  f.pixels = std::move(pixels);
+  return f;
+}
+
 class GifBuilder {
  public:
   explicit GifBuilder(std::string signature = "GIF89a");

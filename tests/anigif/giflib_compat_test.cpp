@@ -13,6 +13,8 @@ namespace {
 using test::Bytes;
 using test::RefFrame;
 
+constexpr auto Frame = test::FrameAt<RefFrame>;
+
 std::vector<Bytes> OurFrames(const Bytes& gif) {
   ParsedGif parsed = ParseGifStream(gif);
   EXPECT_EQ(parsed.result, ParseResult::Ok);
@@ -29,16 +31,6 @@ std::vector<Bytes> OurFrames(const Bytes& gif) {
     frames.push_back(pixels);
   }
   return frames;
-}
-
-RefFrame Frame(int left, int top, int w, int h, Bytes pixels) {
-  RefFrame f;
-  f.left = left;
-  f.top = top;
-  f.width = w;
-  f.height = h;
-  f.pixels = std::move(pixels);
-  return f;
 }
 
 TEST(GiflibCompatibility, DecodesFilesWrittenByGiflibAsGiflibDoes) {
@@ -88,10 +80,7 @@ TEST(GiflibCompatibility, DecodesFilesWrittenByGiflibAsGiflibDoes) {
 TEST(GiflibCompatibility, ReadsMinimumCodeSizeOneAsGiflibDoes) {
   // Outside GIF89a's 2..8, but some encoders write it for two colours; giflib
   // reads the first code at 2 bits and widens to 3 right after it.
-  test::TestFrame f;
-  f.width = 33;
-  f.height = 17;
-  f.pixels = test::Noise(33 * 17, 2, 8);
+  test::TestFrame f = test::FrameAt(0, 0, 33, 17, test::Noise(33 * 17, 2, 8));
   f.minCodeSize = 1;
   const Bytes gif = test::GifBuilder().Screen(33, 17).GlobalTable(test::Ramp(2)).Frame(f).Trailer().Build();
   std::string error;
@@ -106,10 +95,7 @@ TEST(GiflibCompatibility, ReadsMinimumCodeSizeOneAsGiflibDoes) {
 TEST(GiflibCompatibility, GiflibReadsWhatTheTestBuilderWrites) {
   // The builder's reference encoder is the source of most test files; check it
   // against giflib once, interlacing included.
-  test::TestFrame f;
-  f.width = 30;
-  f.height = 21;
-  f.pixels = test::Noise(30 * 21, 32, 4);
+  test::TestFrame f = test::FrameAt(0, 0, 30, 21, test::Noise(30 * 21, 32, 4));
   f.interlaced = true;
   const Bytes gif = test::GifBuilder().Screen(30, 21).GlobalTable(test::Ramp(32)).Frame(f).Trailer().Build();
   const auto slurped = test::GiflibSlurp(gif);

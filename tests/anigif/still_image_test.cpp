@@ -13,22 +13,13 @@ namespace anigif {
 namespace {
 
 using test::Bytes;
+using test::FrameAt;
 using test::GifBuilder;
 using test::Ramp;
 using test::TestFrame;
 
 QByteArray Q(const Bytes& b) {
   return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-}
-
-TestFrame Frame(int left, int top, int w, int h, Bytes pixels) {
-  TestFrame f;
-  f.left = left;
-  f.top = top;
-  f.width = w;
-  f.height = h;
-  f.pixels = std::move(pixels);
-  return f;
 }
 
 TestFrame Transparent(TestFrame f, uint8_t index) {
@@ -55,54 +46,62 @@ struct Case {
 std::vector<Case> Cases() {
   const Bytes gradient = test::Gradient(8, 6, 16);
   const Bytes noise = test::Noise(5 * 4, 4, 7);
-  TestFrame local = Frame(0, 0, 6, 5, test::Noise(30, 16, 3));
+  TestFrame local = FrameAt(0, 0, 6, 5, test::Noise(30, 16, 3));
   local.localTable = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x112233, 0x445566, 0x778899,
                       0xAABBCC, 0xDDEEFF, 0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606};
-  TestFrame interlaced = Frame(0, 0, 7, 13, test::Gradient(7, 13, 8));
+  TestFrame interlaced = FrameAt(0, 0, 7, 13, test::Gradient(7, 13, 8));
   interlaced.interlaced = true;
-  TestFrame second = Frame(0, 0, 8, 6, Bytes(48, 1));
-  TestFrame noTable = Frame(2, 1, 3, 3, test::Noise(9, 4, 5));
+  TestFrame second = FrameAt(0, 0, 8, 6, Bytes(48, 1));
+  TestFrame noTable = FrameAt(2, 1, 3, 3, test::Noise(9, 4, 5));
   noTable.localTable = Ramp(4);
   const Bytes big = GifBuilder()
                         .Screen(40, 30)
                         .GlobalTable(Ramp(64))
-                        .Frame(Frame(0, 0, 40, 30, test::Noise(1200, 64, 11)))
+                        .Frame(FrameAt(0, 0, 40, 30, test::Noise(1200, 64, 11)))
                         .Trailer()
                         .Build();
   return {
-      {"opaque, the whole screen",
-       GifBuilder().Screen(8, 6).GlobalTable(Ramp(16)).Frame(Frame(0, 0, 8, 6, gradient)).Trailer().Build()},
+      {"opaque, the whole screen", GifBuilder()
+                                       .Screen(8, 6)
+                                       .GlobalTable(Ramp(16))
+                                       .Frame(FrameAt(0, 0, 8, 6, gradient))
+                                       .Trailer()
+                                       .Build()},
       {"transparent colour keeps its RGB with alpha 0", GifBuilder()
                                                             .Screen(5, 4)
                                                             .GlobalTable(Ramp(4))
-                                                            .Frame(Transparent(Frame(0, 0, 5, 4, noise), 2))
+                                                            .Frame(Transparent(FrameAt(0, 0, 5, 4, noise), 2))
                                                             .Trailer()
                                                             .Build()},
       {"a smaller image on a transparent screen", GifBuilder()
                                                       .Screen(10, 8)
                                                       .GlobalTable(Ramp(4))
-                                                      .Frame(Transparent(Frame(2, 3, 5, 4, noise), 1))
+                                                      .Frame(Transparent(FrameAt(2, 3, 5, 4, noise), 1))
                                                       .Trailer()
                                                       .Build()},
       {"a smaller opaque image on the background colour",
-       WithBackground(
-           GifBuilder().Screen(10, 8).GlobalTable(Ramp(4)).Frame(Frame(2, 3, 5, 4, noise)).Trailer().Build(),
-           3)},
+       WithBackground(GifBuilder()
+                          .Screen(10, 8)
+                          .GlobalTable(Ramp(4))
+                          .Frame(FrameAt(2, 3, 5, 4, noise))
+                          .Trailer()
+                          .Build(),
+                      3)},
       {"a smaller opaque image without a global table",
        GifBuilder().Screen(7, 6).Frame(noTable).Trailer().Build()},
       {"a screen of 0 x 0 takes the image's right and bottom edge",
-       GifBuilder().Screen(0, 0).GlobalTable(Ramp(4)).Frame(Frame(1, 2, 5, 4, noise)).Trailer().Build()},
+       GifBuilder().Screen(0, 0).GlobalTable(Ramp(4)).Frame(FrameAt(1, 2, 5, 4, noise)).Trailer().Build()},
       {"an image past the screen is cut off", GifBuilder()
                                                   .Screen(6, 5)
                                                   .GlobalTable(Ramp(4))
-                                                  .Frame(Transparent(Frame(3, 2, 5, 4, noise), 0))
+                                                  .Frame(Transparent(FrameAt(3, 2, 5, 4, noise), 0))
                                                   .Trailer()
                                                   .Build()},
       {"a local colour table", GifBuilder().Screen(6, 5).GlobalTable(Ramp(4)).Frame(local).Trailer().Build()},
       {"indexes past a two-colour table", GifBuilder()
                                               .Screen(4, 4)
                                               .GlobalTable(Ramp(2))
-                                              .Frame(Frame(0, 0, 4, 4, test::Noise(16, 4, 9)))
+                                              .Frame(FrameAt(0, 0, 4, 4, test::Noise(16, 4, 9)))
                                               .Trailer()
                                               .Build()},
       {"interlaced rows",
@@ -110,12 +109,12 @@ std::vector<Case> Cases() {
       {"only the first frame counts", GifBuilder()
                                           .Screen(8, 6)
                                           .GlobalTable(Ramp(16))
-                                          .Frame(Frame(0, 0, 8, 6, gradient))
+                                          .Frame(FrameAt(0, 0, 8, 6, gradient))
                                           .Frame(second)
                                           .Trailer()
                                           .Build()},
       {"no trailer",
-       GifBuilder().Screen(8, 6).GlobalTable(Ramp(16)).Frame(Frame(0, 0, 8, 6, gradient)).Build()},
+       GifBuilder().Screen(8, 6).GlobalTable(Ramp(16)).Frame(FrameAt(0, 0, 8, 6, gradient)).Build()},
       {"image data cut short gives the rows decoded so far", Cut(big, big.size() - 300)},
   };
 }
@@ -135,8 +134,8 @@ TEST(DecodeStillImage, GivesThePictureQtsReaderGives) {
 
 TEST(DecodeStillImage, DataWithoutAnImageGivesNoPicture) {
   const Bytes header = GifBuilder().Screen(4, 4).GlobalTable(Ramp(4)).Trailer().Build();
-  TestFrame zero = Frame(0, 0, 0, 0, {});
-  TestFrame huge = Frame(0, 0, 65535, 65535, {});
+  TestFrame zero = FrameAt(0, 0, 0, 0, {});
+  TestFrame huge = FrameAt(0, 0, 65535, 65535, {});
   huge.codes = Bytes{0x04, 0x05};  // never decoded: the sizes alone are refused
   const Case cases[] = {
       {"empty", {}},
@@ -148,7 +147,7 @@ TEST(DecodeStillImage, DataWithoutAnImageGivesNoPicture) {
       {"a screen over the size cap", GifBuilder()
                                          .Screen(65535, 65535)
                                          .GlobalTable(Ramp(4))
-                                         .Frame(Frame(0, 0, 2, 2, Bytes(4, 1)))
+                                         .Frame(FrameAt(0, 0, 2, 2, Bytes(4, 1)))
                                          .Trailer()
                                          .Build()},
       {"a first image over the size cap on a small screen",

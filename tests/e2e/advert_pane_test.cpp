@@ -91,6 +91,9 @@ TEST_F(AdvertEndToEnd, AnAddressLoadsItsPageThroughTheWebPaneLibrary) {
   EXPECT_TRUE(Maps("libtcwebpane.so"));
   EXPECT_GT(Processes(), 1u);  // the web engine's helper processes
   EXPECT_TRUE(client.Running());
+  // The shared OpenGL context is there before the web engine's library loads.
+  EXPECT_FALSE(client.Output().contains(QStringLiteral("initialized from a plugin")));
+  EXPECT_FALSE(client.Output().contains(QStringLiteral("AA_ShareOpenGLContexts")));
 }
 
 TEST_F(AdvertEndToEnd, APageThatAnswers404IsANavigationError) {

@@ -22,6 +22,9 @@ class GifLoaderTest : public testsupport::MainFormTest {
 
 constexpr int16_t kPlayButton = 178;     // 出牌, 69 x 29
 constexpr int16_t kNoSuchPicture = 180;  // the unused third play-control entry
+// This test program's own picture (bad-code-size.gif): a 4 x 4 header whose
+// image data has a minimum code size of 9, so its pixels never decode.
+constexpr int16_t kBrokenPixels = 32100;
 
 }  // namespace
 
@@ -59,6 +62,34 @@ TEST_F(GifLoaderTest, AMissingNumberReturnsZeroAndLeavesThePictureAsItWas) {
   EXPECT_EQ(LoadGifResourceInto(kPlayButton, "gif", *image), 1);  // type names compare without case
 }
 
+// The pixels are decoded only when the picture is first shown, so the load
+// succeeds on the header alone; shown, the picture paints nothing and what
+// lies beneath shows through.
+TEST_F(GifLoaderTest, APictureWhosePixelsDoNotDecodeLoadsAndShowsNothing) {
+  image->SetStretch(false);
+  image->Move(10, 10, 4, 4);
+  const QRect area(10, 10, 4, 4);
+  image->SetVisible(false);
+  const QImage beneath = form->Pic1.grab(area).toImage();
+  image->SetVisible(true);
+  ASSERT_EQ(LoadGifResourceInto(kPlayButton, "GIF", *image), 1);
+  ASSERT_NE(form->Pic1.grab(area).toImage(), beneath);  // a picture that decodes shows here
+
+  EXPECT_EQ(LoadGifResourceInto(kBrokenPixels, "GIF", *image), 1);
+  EXPECT_EQ(image->PictureResource(), kBrokenPixels);
+  EXPECT_DOUBLE_EQ(image->Width(), 4);  // the header's size
+  EXPECT_DOUBLE_EQ(image->Height(), 4);
+  EXPECT_EQ(form->Pic1.grab(area).toImage(), beneath);
+  EXPECT_TRUE(image->Picture().isNull());
+  // A picture box shows its back colour alone.
+  platform::PictureBox& box = form->Pic3;
+  box.Move(0, 0, 4, 4);
+  box.SetPicture(platform::StdPicture());
+  const QImage empty = box.grab().toImage();
+  EXPECT_EQ(LoadGifResourceInto(kBrokenPixels, "GIF", box), 1);
+  EXPECT_EQ(box.grab().toImage(), empty);
+}
+
 TEST_F(GifLoaderTest, LoadsIntoPictureBoxesAndFromTableEntries) {
   platform::PictureBox& box = form->Pic3;
   EXPECT_EQ(LoadGifResourceInto(kPlayButton, "GIF", box), 1);
@@ -88,12 +119,13 @@ TEST_F(GifLoaderTest, EveryCompiledInPictureIsTheOneQtsReaderGives) {
     QDirIterator it(numbered ? QStringLiteral(":/gif") : QStringLiteral(":/design"));
     while (it.hasNext()) {
       const QString path = it.next();
+      const QString name = it.fileInfo().completeBaseName();    // "198", "frmExit.Pic1"
+      if (numbered && name.toInt() == kBrokenPixels) continue;  // this program's own, not the client's
       SCOPED_TRACE(path.toStdString());
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       const QImage want = QImage::fromData(file.readAll(), "GIF");
       ASSERT_FALSE(want.isNull());
-      const QString name = it.fileInfo().completeBaseName();  // "198", "frmExit.Pic1"
       const platform::StdPicture picture =
           numbered ? GifPictureObject(static_cast<int16_t>(name.toInt())) : DesignPictureObject(name);
       EXPECT_EQ(picture.Size(), want.size());

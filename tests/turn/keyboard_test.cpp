@@ -96,21 +96,6 @@ TEST_F(KeyboardTest, TheBossKeyOfEachHandlerSetsItsFlagsAndHidesTheTable) {
   }
 }
 
-TEST_F(KeyboardTest, FunctionKeysReachThePlugInOnceWhileItIsLoaded) {
-  int16_t f3 = 114;
-  Form_KeyDown(f3, 0);
-  EXPECT_TRUE(PluginKeys().empty());  // not loaded
-  g_nItemDllState = 1;
-  Form_KeyDown(f3, 0);
-  Pic1_KeyDown(f3, 0);
-  EXPECT_EQ(PluginKeys(), std::vector<int>{114});
-  g_bChatHasFocus = true;
-  Form_KeyDown(f3, 0);
-  Chat_KeyDown(f3, 0);
-  EXPECT_EQ(PluginKeys(), (std::vector<int>{114, 114}));
-  EXPECT_FALSE(g_bFastTurn);
-}
-
 TEST_F(KeyboardTest, EscapeTogglesTheExitDialog) {
   g_nItemDllState = 1;
   int16_t esc = kKeyEscape;
@@ -143,6 +128,25 @@ TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {
     EXPECT_EQ(chat::Talk->isVisible(), c.opens);
     EXPECT_EQ(chat::Talk->TopMost(), c.opens);
   }
+}
+
+// The chat box's focus, as Qt gives it, decides whose handler passes F3.
+TEST_F(KeyboardFocusTest, FunctionKeysReachThePlugInOnceWhileItIsLoaded) {
+  ShowActive();
+  ClickInto(&form->Pic1);
+  int16_t f3 = 114;
+  g_nItemDllState = 0;
+  Form_KeyDown(f3, 0);
+  EXPECT_TRUE(PluginKeys().empty());  // not loaded
+  g_nItemDllState = 1;
+  Form_KeyDown(f3, 0);
+  Pic1_KeyDown(f3, 0);
+  EXPECT_EQ(PluginKeys(), std::vector<int>{114});
+  ClickInto(form->Chat.Inner());
+  Form_KeyDown(f3, 0);
+  Chat_KeyDown(f3, 0);
+  EXPECT_EQ(PluginKeys(), (std::vector<int>{114, 114}));
+  EXPECT_FALSE(g_bFastTurn);
 }
 
 TEST_F(KeyboardFocusTest, WithKeyPreviewF3ReachesThePlugInOnceAndF1TwiceFromTheChatBoxOrTheTable) {

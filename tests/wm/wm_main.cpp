@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "wm/private_display.h"
+#include "support/private_display.h"
 #include "wm/table_on_screen.h"
 
 namespace {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   args.push_back(nullptr);
   int count = static_cast<int>(args.size()) - 1;
 
-  wmtest::PrivateDisplay display;
+  testsupport::PrivateDisplay display;
   wmtest::DisplayState& state = wmtest::CurrentDisplay();
   if (!screen.isValid()) {
     state.problem = QStringLiteral("--screen wants WIDTHxHEIGHT");

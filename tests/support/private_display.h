@@ -1,13 +1,14 @@
 #pragma once
-// A private X display with a real window manager for the window-manager
-// tests: Xvfb at a chosen screen size on a free display number, and openbox
-// managing it with its default configuration. Both are started before the
-// QApplication connects and end with this object (or with the test process).
+// A private X display with a real window manager, for the window-manager
+// tests and the start-up benchmark: Xvfb at a chosen screen size on a display
+// number it picks itself, and openbox managing it with its default
+// configuration. Both end with this object, or with the process that started
+// them, however it ends.
 #include <sys/types.h>
 #include <QSize>
 #include <QString>
 
-namespace wmtest {
+namespace testsupport {
 
 class PrivateDisplay {
  public:
@@ -38,4 +39,4 @@ class PrivateDisplay {
   bool m_missing = false;
 };
 
-}  // namespace wmtest
+}  // namespace testsupport

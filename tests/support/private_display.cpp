@@ -1,4 +1,4 @@
-#include "wm/private_display.h"
+#include "support/private_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-namespace wmtest {
+namespace testsupport {
 
 namespace {
 
@@ -165,4 +165,4 @@ void PrivateDisplay::Stop() {
   m_configHome.clear();
 }
 
-}  // namespace wmtest
+}  // namespace testsupport
