@@ -8,7 +8,6 @@
 #include "chat/system_message.h"
 #include "chat/talk_window.h"
 #include "chat/word_filter.h"
-#include "shared/gbk.h"
 #include "shared/messages.h"
 #include "shared/run_time_error.h"
 #include "shared/table_state.h"
@@ -28,20 +27,6 @@ constexpr int kBubbleFadeIn = 8;
 constexpr int kBubbleFadeOut = 4;
 constexpr int kBubbleHold = 2000;
 constexpr int16_t kBlinkSteps = 8;
-
-// The line from byte 16 up to its first zero byte, before byte 216; a
-// double-byte character that starts at byte 215 takes byte 216 with it.
-QString ChatText(const MessageFrame& frame) {
-  std::string bytes;
-  size_t at = field::kText;
-  const size_t end = field::kText + field::kTextWidth;
-  while (at < end && frame[at] != 0) {
-    bytes.push_back(static_cast<char>(frame[at]));
-    if (frame[at] >= 0x80) bytes.push_back(static_cast<char>(frame[at + 1]));
-    at += frame[at] >= 0x80 ? 2 : 1;
-  }
-  return QString::fromStdString(GbkToUtf8(bytes));
-}
 
 int SeatOf(uint8_t seatBit) { return RelativeSeat(seatBit, g_atSeatHand[0].seatBit); }
 
@@ -120,7 +105,7 @@ void ShowChatMessage(const MessageFrame& frame) {
     ShowDialect(frame);
     return;
   }
-  const QString text = ChatText(frame);
+  const QString text = QString::fromStdString(frame.GbkText(field::kText, field::kTextWidth));
   if (frame.SeatBit() == 0) {
     AddChatHistoryLine(text);
     AddSystemMessageLine(text);

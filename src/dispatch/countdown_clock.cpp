@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/controls.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
@@ -10,10 +11,6 @@ namespace dispatch {
 
 using namespace shared;
 using table_window::MainForm;
-
-namespace {
-constexpr uint32_t kBlack = 0;
-}  // namespace
 
 void PlaceNumberOnClock() {
   auto& f = *MainForm;
@@ -50,6 +47,6 @@ void PlaceClockAt(int seat) {
   PlaceNumberOnClock();
 }
 
-void ShowCountdown() { table_window::ShowClockCountdown(g_nCountdown, kBlack); }
+void ShowCountdown() { table_window::ShowClockCountdown(g_nCountdown, platform::kBlack); }
 
 }  // namespace dispatch

@@ -10,7 +10,6 @@
 #include "services/leave_hooks.h"
 #include "services/notice_dialog.h"
 #include "settlement/record_windows.h"
-#include "shared/gbk.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
@@ -31,22 +30,6 @@ const QString kReconnectRefused = QStringLiteral("重连服务器失败，退出
 
 bool TableMinimised() { return MainForm->WindowState() == table_window::vbMinimized; }
 
-// The notice up to its first zero byte; a double-byte character that starts
-// on the field's last byte takes the byte after it.
-QString NoticeText(const MessageFrame& frame) {
-  using wire::forced_end::kNotice, wire::forced_end::kNoticeWidth;
-  std::string bytes;
-  for (size_t i = kNotice; i < kNotice + kNoticeWidth;) {
-    const uint8_t b = frame[i];
-    if (b == 0) break;
-    bytes += static_cast<char>(b);
-    if (b >= 0x80) bytes += static_cast<char>(frame[i + 1]);
-    i += b >= 0x80 ? 2 : 1;
-  }
-  const QString text = QString::fromStdString(GbkToUtf8(bytes));
-  return text.left(text.indexOf(QChar(0)) < 0 ? text.size() : text.indexOf(QChar(0)));
-}
-
 void ShowScoreList() {
   platform::SetTopMost(*settlement::Hero, false);
   CentreOverTable(settlement::Hero);
@@ -64,7 +47,8 @@ void SetNotice(const QString& text) {
 // Message 22: the server closes the table with a notice text.
 void OnForcedEnd(MessageFrame& frame) {
   if (!TableMinimised()) ShowScoreList();
-  const QString notice = NoticeText(frame);
+  const QString notice =
+      QString::fromStdString(frame.GbkText(wire::forced_end::kNotice, wire::forced_end::kNoticeWidth));
   if (g_nItemSettling == 1)
     g_bItemExitDeferred = true;
   else if (g_nItemDllState > 0)
@@ -88,9 +72,8 @@ void OnReconnectReply(MessageFrame& frame) {
     g_bLoggedIn = true;
     g_bReconnected = true;
     g_bLoginSent = false;  // the reply is in: the lobby's close request is answered again
-    form.Sysmsg[0].Clear();
     form.Sysmsg[1].Clear();
-    form.Sysmsg[0].AddItem(kReconnected);
+    table_window::SetSystemMessageLine(0, kReconnected);
     if (g_nItemDllState > 0) items::rec_state(kItemLinkState, true);
     return;
   }

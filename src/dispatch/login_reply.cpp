@@ -73,8 +73,7 @@ void Accept(const MessageFrame& frame) {
 
 [[noreturn]] void Refuse(const QString& reason) {
   PostToLobby(LobbyTableNotConnected);
-  MainForm->Sysmsg[0].Clear();
-  MainForm->Sysmsg[0].AddItem(reason);
+  table_window::SetSystemMessageLine(0, reason);
   EndOnFailure("login refused");
 }
 

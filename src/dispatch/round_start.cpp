@@ -16,6 +16,7 @@
 #include "table_view/shuffle_banner.h"
 #include "table_window/clear_seat_user.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace dispatch {
 
@@ -110,9 +111,8 @@ void LackOfGold(const MessageFrame& frame) {
   for (uint8_t b = 1; b <= 8; b = static_cast<uint8_t>(b << 1)) {
     if ((lacking & b) != b) continue;
     const int r = RelativeSeat(b, g_atSeatHand[0].seatBit);
-    f.Sysmsg[0].Clear();
-    f.Sysmsg[0].AddItem(QStringLiteral("玩家") + g_atUserInfo[r].nickname +
-                        QStringLiteral("金币不够，退出游戏！"));
+    table_window::SetSystemMessageLine(
+        0, QStringLiteral("玩家") + g_atUserInfo[r].nickname + QStringLiteral("金币不够，退出游戏！"));
     g_bTableReset = false;
     g_bHandInProgress = false;
     if (r == 0) OwnSeatLacksGold(frame);

@@ -128,8 +128,7 @@ void OnUserInfo(MessageFrame& frame) {
     table_view::ResetTableForNewHand();
     table_view::ResetSeatHands();
     g_bTableReset = true;
-    f.Sysmsg[0].Clear();
-    f.Sysmsg[0].AddItem(QStringLiteral("游戏将在15秒内开始"));
+    table_window::SetSystemMessageLine(0, QStringLiteral("游戏将在15秒内开始"));
   }
 }
 

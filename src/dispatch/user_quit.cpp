@@ -45,9 +45,9 @@ void EmptySeat(int i) {
   --g_nSeatedCount;
   f.OK[i].SetVisible(false);
   const QTime now = platform::CurrentHost().Now().time();
-  f.Sysmsg[0].Clear();
-  f.Sysmsg[0].AddItem(g_atUserInfo[i].nickname + QStringLiteral("退出了游戏 ") +
-                      QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
+  table_window::SetSystemMessageLine(
+      0, g_atUserInfo[i].nickname + QStringLiteral("退出了游戏 ") +
+             QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
   f.Sysmsg[1].Clear();
   table_window::ClearSeatUser(i);
   if (g_nItemDllState >= 1) items::ClearUser(static_cast<int16_t>(i));

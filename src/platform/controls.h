@@ -18,6 +18,7 @@ constexpr uint32_t Rgb(int r, int g, int b) {
   return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
 }
 // The named colours of the table's texts.
+constexpr uint32_t kBlack = Rgb(0, 0, 0);
 constexpr uint32_t kRed = Rgb(255, 0, 0);
 constexpr uint32_t kYellow = Rgb(255, 255, 0);
 constexpr uint32_t kWhite = Rgb(255, 255, 255);

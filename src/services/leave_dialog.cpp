@@ -14,8 +14,11 @@ void MakeLeaveDialog(QWidget* dialog, int width, int height) {
 }
 
 void CentreOverTable(QWidget* dialog) {
-  const QRect table = table_window::MainForm->frameGeometry();
-  dialog->move(table.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+  using table_window::kTwipsPerPixel, table_window::WholePixels;
+  const auto& table = *table_window::MainForm;
+  const double left = table.Left() + (table.Width() - dialog->width() * kTwipsPerPixel) / 2;
+  const double top = table.Top() + (table.Height() - dialog->height() * kTwipsPerPixel) / 2;
+  dialog->move(WholePixels(left), WholePixels(top));
 }
 
 void ShowOverTable(QWidget* dialog) {

@@ -8,8 +8,10 @@ namespace services {
 
 // Makes dialog, created with the table window as its parent, such a window.
 void MakeLeaveDialog(QWidget* dialog, int width, int height);
+// Centres dialog on the table window: the table's place and size [twips]
+// give the dialog's place [twips], taken to whole pixels only here.
 void CentreOverTable(QWidget* dialog);
-// Centres, shows, raises and activates the dialog.
+// Centres, shows, brings to the front and activates the dialog.
 void ShowOverTable(QWidget* dialog);
 
 }  // namespace services

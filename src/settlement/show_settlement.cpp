@@ -202,7 +202,6 @@ class SettlementDisplay {
   }
 
   void CloseHand() {
-    auto& f = *table_window::MainForm;
     ++g_nHandCount;
     Step("hand number",
          [&] { Hero->Num.AddItem(table_window::PadLeftSpaces(QString::number(g_nHandCount), 12)); });
@@ -216,13 +215,11 @@ class SettlementDisplay {
       });
     }
     if (!g_bBossKeyHidden) Score->show();
-    f.Sysmsg[0].Clear();
-    f.Sysmsg[0].AddItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
+    table_window::SetSystemMessageLine(0, QStringLiteral("请点击【继续】按钮继续游戏！"));
     g_abAnNiuLocked[kReadyButton] = false;
     g_bHandInProgress = false;
     g_bTableReset = false;
-    f.Sysmsg[1].Clear();
-    f.Sysmsg[1].AddItem(QStringLiteral("游戏将在15秒内开始"));
+    table_window::SetSystemMessageLine(1, QStringLiteral("游戏将在15秒内开始"));
     g_bResultPending = false;
     if (!g_bSpectator) {
       g_vWaitClockOn = true;

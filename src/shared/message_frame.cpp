@@ -115,6 +115,18 @@ std::string MessageFrame::Text(size_t offset, size_t width) const {
   return std::string(reinterpret_cast<const char*>(bytes.data() + offset), n);
 }
 
+std::string MessageFrame::GbkText(size_t offset, size_t width) const {
+  CheckRange(offset, width);
+  std::string gbk;
+  for (size_t at = offset; at < offset + width && bytes[at] != 0;) {
+    const size_t n = bytes[at] >= 0x80 && at + 1 < kFrameSize ? 2 : 1;
+    gbk.append(reinterpret_cast<const char*>(bytes.data() + at), n);
+    at += n;
+  }
+  std::string text = GbkToUtf8(gbk);
+  return text.substr(0, text.find('\0'));
+}
+
 void MessageFrame::SetText(size_t offset, size_t width, std::string_view text) {
   CheckRange(offset, width);
   const size_t n = std::min(width, text.size());

@@ -54,6 +54,11 @@ struct MessageFrame {
 
   // The bytes of a text field: up to the first zero byte or the field's end.
   std::string Text(size_t offset, size_t width) const;
+  // A GBK text field read as the server writes it, as UTF-8: a byte of 0x80
+  // or more and the byte after it are one character, even where that byte is
+  // the one past the field's end; the text ends at the first zero byte, also
+  // one taken as such a second byte.
+  std::string GbkText(size_t offset, size_t width) const;
   // Writes bytes into a field, cut to its width; the rest of the field is zeroed.
   void SetText(size_t offset, size_t width, std::string_view text);
   // The same for GBK text: cut so that no double-byte character is split.

@@ -9,6 +9,7 @@
 #include "shared/table_state.h"
 #include "table_window/ini_file.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace startup {
 
@@ -16,11 +17,7 @@ using namespace shared;
 
 namespace {
 
-void ShowProblem(const QString& text) {
-  auto& line = table_window::MainForm->Sysmsg[0];
-  line.Clear();
-  line.AddItem(text);
-}
+void ShowProblem(const QString& text) { table_window::SetSystemMessageLine(0, text); }
 
 // The code the file names; sets g_sDialectIni to it when it is consistent.
 int32_t ReadDialectFile(const QString& path) {

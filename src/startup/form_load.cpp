@@ -159,8 +159,7 @@ void RunStartUp() {
 
   QString loginKey;
   if (!ReadCommandLine(loginKey)) platform::EndProgram(platform::ExitStatus::Failed);
-  form.Sysmsg[1].Clear();
-  form.Sysmsg[1].AddItem(QStringLiteral("正在连接服务器..."));
+  table_window::SetSystemMessageLine(1, QStringLiteral("正在连接服务器..."));
   form.TimerBong.SetEnabled(false);
   g_bGameDataMode = true;
   if (g_bHostedMode) {

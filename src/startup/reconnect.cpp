@@ -9,6 +9,7 @@
 #include "startup/logging.h"
 #include "startup/socks5.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 #include "table_window/timer_intervals.h"
 
 namespace startup {
@@ -112,9 +113,8 @@ bool ReconnectDriverRunning() {
 
 void StartReconnect(MessageFrame& frame) {
   auto& form = *MainForm;
-  form.Sysmsg[0].Clear();
   form.Sysmsg[1].Clear();
-  form.Sysmsg[0].AddItem(kReconnecting);
+  table_window::SetSystemMessageLine(0, kReconnecting);
   frame[kMsgNoOffset] = MsgReconnect;
   frame[kTokenOffset] = g_abyToken[0];
   frame[kTokenOffset + 1] = g_abyToken[1];

@@ -20,6 +20,7 @@
 #include "startup/receive_ring.h"
 #include "startup/reconnect.h"
 #include "table_window/main_form.h"
+#include "table_window/shared_utilities.h"
 
 namespace startup {
 
@@ -167,8 +168,7 @@ void Succeed(int replyLength) {
   // Bytes after the reply are the game's.
   if (!after.isEmpty()) AppendReceivedBytes(after);
   services::PostToLobby(services::LobbyTableConnected);
-  MainForm->Sysmsg[0].Clear();
-  MainForm->Sysmsg[0].AddItem(kProxyConnected);
+  table_window::SetSystemMessageLine(0, kProxyConnected);
   FillDialectCode();
   Socket().SendData(FrameBytes(g_abyLoginFrame));
   MainForm->TimerBong.SetEnabled(true);

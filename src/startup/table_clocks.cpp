@@ -23,7 +23,6 @@ using table_window::MainForm;
 
 namespace {
 
-constexpr uint32_t kBlack = 0;
 constexpr int16_t kRedFromSeconds = 5;
 constexpr int kTickSound = 6;  // element of g_asMusicFiles
 constexpr int16_t kBossKey = 112;
@@ -50,7 +49,7 @@ void CountDown(bool tick) {
     }
     f.Number.SetForeColor(platform::kRed);
   } else {
-    f.Number.SetForeColor(kBlack);
+    f.Number.SetForeColor(platform::kBlack);
   }
 }
 

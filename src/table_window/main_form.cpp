@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -211,6 +212,24 @@ void MainFormWindow::OwnWindow(QObject* watched) {
   if (window && table && window != table && !window->transientParent()) window->setTransientParent(table);
 }
 
+// The table's native window was made anew (Qt does so when the first web page
+// is added): the windows it owned still name the old one, and a window
+// manager would stack them as windows of their own, behind the table. The
+// window system reads the owner when a window is mapped, so each shown
+// window the table owned is mapped again, now owned by the new window.
+void MainFormWindow::OwnWindowsAgain() {
+  QWindow* table = windowHandle();
+  if (!table) return;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget == this || !widget->isVisible() || !widget->windowHandle()) continue;
+    QWindow* owner = widget->windowHandle()->transientParent();
+    if (owner && owner != table) continue;  // owned by another window of ours
+    widget->windowHandle()->setTransientParent(nullptr);
+    widget->hide();
+    widget->show();  // owned anew on its way to the screen (OwnWindow)
+  }
+}
+
 bool MainFormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) OwnWindow(watched);
   // Key preview: a key for a control of this window reaches the window's
@@ -237,6 +256,13 @@ bool MainFormWindow::event(QEvent* event) {
   }
   if (event->type() == QEvent::Show && WindowJustRemade())
     QTimer::singleShot(0, this, [this] { ApplyQtWindowState(); });
+  if (event->type() == QEvent::WinIdChange && internalWinId() == 0) m_ownerGone = true;
+  if (event->type() == QEvent::Show && m_ownerGone) {
+    m_ownerGone = false;
+    // After the table's own window is mapped, so that the window manager
+    // knows the owner when it maps the owned windows.
+    QTimer::singleShot(0, this, [this] { OwnWindowsAgain(); });
+  }
   return QWidget::event(event);
 }
 
@@ -259,6 +285,19 @@ void MainFormWindow::changeEvent(QEvent* event) {
   }
   m_windowState = state;
   platform::RunGuarded("Form_Resize", [] { Form_Resize(); });
+}
+
+void MainFormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Only the window system's moves: the table's own SetLeft and SetTop
+  // already hold the place, to the fraction of a pixel. Wayland reports no
+  // positions, and a minimised window's reported place is not where it shows.
+  if (!event->spontaneous() || m_windowState == vbMinimized || isMinimized()) return;
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
+  // A report of the place the table asked for keeps its exact twips.
+  const QPoint at = geometry().topLeft();
+  if (at.x() != WholePixels(m_left)) m_left = at.x() * kTwipsPerPixel;
+  if (at.y() != WholePixels(m_top)) m_top = at.y() * kTwipsPerPixel;
 }
 
 void MainFormWindow::closeEvent(QCloseEvent* event) {

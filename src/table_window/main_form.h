@@ -64,7 +64,9 @@ class MainFormWindow : public QWidget {
   ~MainFormWindow() override;
 
   // --- The window -----------------------------------------------------------
-  // Geometry in twips of the screen; the window shows at whole pixels.
+  // Geometry in twips of the screen; the window shows at whole pixels. Left
+  // and Top follow the window where the window system moves it (a drag by
+  // the title strip, the window manager's own placing).
   double Left() const { return m_left; }
   double Top() const { return m_top; }
   double Width() const { return m_width; }
@@ -212,6 +214,7 @@ class MainFormWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -225,6 +228,7 @@ class MainFormWindow : public QWidget {
   void ApplyQtWindowState();
   bool WindowJustRemade() const;
   void OwnWindow(QObject* watched);
+  void OwnWindowsAgain();
 
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   int m_windowState = vbMinimized;
@@ -235,6 +239,9 @@ class MainFormWindow : public QWidget {
   // state reports within kWindowRemadeSettleMs of it are answered with the
   // table's state.
   bool m_windowRemade = false;
+  // The native window was destroyed since the table was last shown: the
+  // windows it owned name a window that no longer exists.
+  bool m_ownerGone = false;
   uint32_t m_windowRemadeAt = 0;
   static constexpr uint32_t kWindowRemadeSettleMs = 2000;
   bool m_keyPreview = false;

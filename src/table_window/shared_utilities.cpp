@@ -91,4 +91,10 @@ void ShowClockCountdown(int seconds, uint32_t colour) {
   f.Number.ZOrder(0);
 }
 
+void SetSystemMessageLine(int line, const QString& text) {
+  auto& list = MainForm->Sysmsg[line];
+  list.Clear();
+  list.AddItem(text);
+}
+
 }  // namespace table_window

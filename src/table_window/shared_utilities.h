@@ -39,5 +39,8 @@ int32_t GetTableWealthMultiplier();
 // The table's countdown clock Time_Img with its label Number showing seconds
 // in colour (0x00BBGGRR), both shown where they stand, the label in front.
 void ShowClockCountdown(int seconds, uint32_t colour);
+// Line [0-1] of the two-line system message area Sysmsg holds text as its
+// one item.
+void SetSystemMessageLine(int line, const QString& text);
 
 }  // namespace table_window

@@ -55,19 +55,12 @@ void CloseBank() {
   if (g_nItemDllState > 0) items::setbankstate(items::kBankStateClosed);
 }
 
-// Centres w over the table window, shows it and brings it to the front.
-void ShowCentred(QWidget* w) {
-  services::CentreOverTable(w);
-  w->show();
-  w->raise();
-}
-
 void ToggleCentred(QWidget* w) {
   if (w) {
     if (w->isVisible())
       w->hide();
     else
-      ShowCentred(w);
+      services::ShowOverTable(w);
   }
   CloseBank();
 }

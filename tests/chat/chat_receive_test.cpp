@@ -115,6 +115,17 @@ TEST_F(ChatReceive, ATextFillingTheFieldEndsWithItsLastByte) {
   EXPECT_EQ(Area(0), QString(199, QLatin1Char('a')) + QStringLiteral("啊"));
 }
 
+// A lead byte whose second byte is the zero: the zero still ends the line,
+// and nothing after it reaches the history or the area.
+TEST_F(ChatReceive, ALeadByteBeforeTheZeroEndsTheLine) {
+  MessageFrame frame = BuildChat({.seatBit = 0});
+  const char bytes[] = {'a', 'b', '\xB7', '\0', 'c', 'd'};
+  for (size_t k = 0; k < sizeof bytes; ++k) frame[field::kText + k] = static_cast<uint8_t>(bytes[k]);
+  chat::ShowChatMessage(frame);
+  EXPECT_EQ(Area(0), QStringLiteral("ab?"));
+  EXPECT_EQ(LastHistoryLine(), QStringLiteral("ab?"));
+}
+
 TEST_F(ChatReceive, DialectAnnouncementsSetTheVoiceFolder) {
   const struct {
     uint32_t code;

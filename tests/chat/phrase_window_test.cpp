@@ -1,6 +1,7 @@
 // The quick-phrase window: its lists from odd chat.ini files, its buttons and
 // the frames its double-clicks send.
 #include <QTextStream>
+#include <QWindow>
 
 #include "chat/chat_entry.h"
 #include "chat_test.h"
@@ -128,6 +129,21 @@ TEST_F(Phrases, TheHistoryToggleClosesThePhrases) {
   EXPECT_TRUE(chat::Talk->Visible());
   form->Sysmsg.Click(0);
   EXPECT_FALSE(chat::Talk->Visible());
+}
+
+// The player has dragged the table: the history opens where the table now is.
+TEST_F(Phrases, TheHistoryOpensByTheTableWhereTheWindowSystemMovedIt) {
+  form->SetWindowState(table_window::vbNormal);
+  form->Show();
+  QApplication::processEvents();
+  form->windowHandle()->setPosition(QPoint(137, 91));
+  QApplication::processEvents();
+  form->Lbchat.Click();
+  const auto& pic = form->Pic1;
+  EXPECT_DOUBLE_EQ(chat::Talk->Left(), (137 + pic.Left() + 0.3 * pic.Width()) * 15);
+  EXPECT_DOUBLE_EQ(chat::Talk->Top(), (91 + pic.Top() + 0.685 * pic.Height()) * 15);
+  EXPECT_EQ(chat::Talk->pos(), QPoint(table_window::WholePixels(chat::Talk->Left()),
+                                      table_window::WholePixels(chat::Talk->Top())));
 }
 
 TEST_F(Phrases, AltThenCClosesTheHistory) {

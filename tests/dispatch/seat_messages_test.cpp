@@ -1,5 +1,8 @@
 // Who sits at the table: user information, ready marks, quits and the hand start.
 #include "dispatch/dispatch_hooks.h"
+
+#include <QApplication>
+#include <QWindow>
 #include "dispatch/hand_test.h"
 #include "dispatch/parse_user_info.h"
 #include "services/leave_hooks.h"
@@ -261,7 +264,11 @@ TEST_F(SeatMessagesTest, ASeatLackingGoldEndsASpectatorsWatchWithTheProgramsTitl
 // dragged it (the window system moved it).
 TEST_F(SeatMessagesTest, TheOwnSeatLackingGoldShowsTheScoreBoardOverTheTable) {
   SeatFour();
-  form->move(310, 120);
+  form->SetWindowState(table_window::vbNormal);
+  form->Show();
+  QApplication::processEvents();
+  form->windowHandle()->setPosition(QPoint(310, 120));
+  QApplication::processEvents();
   DispatchMessage(BuildRoundStart({.status = 3, .seatBits = 1}));
   const QWidget& board = *settlement::Score;
   EXPECT_TRUE(board.isVisible());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "support/main_form_test.h"
 
@@ -86,4 +87,25 @@ TEST_F(FormTest, WithKeyPreviewTheWindowSeesAControlsKeyFirst) {
   press(Qt::Key_F1);
   press(Qt::Key_Escape);
   EXPECT_EQ(seen, (std::vector<std::string>{"chat 112", "form 112", "chat 112", "form 27"}));
+}
+
+// The window system moves the table (the player drags it by its title strip):
+// Left and Top follow, so the windows placed from them open by the table.
+TEST_F(FormTest, LeftAndTopFollowAMoveByTheWindowSystem) {
+  form->SetLeft(3007.5);
+  form->SetTop(1500);
+  form->SetWindowState(vbNormal);
+  form->Show();
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(form->Left(), 3007.5);  // its own place keeps its twips
+  form->windowHandle()->setPosition(QPoint(412, 250));
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(form->Left(), 412 * 15);
+  EXPECT_DOUBLE_EQ(form->Top(), 250 * 15);
+  EXPECT_EQ(form->pos(), QPoint(412, 250));
+  EXPECT_EQ(form->WindowState(), vbNormal);
+  form->SetLeft(1000);  // and the table can still place itself
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(form->Left(), 1000);
+  EXPECT_EQ(form->pos(), QPoint(67, 250));
 }

@@ -1,5 +1,8 @@
 #include "turn/action_bar.h"
 
+#include <QApplication>
+#include <QWindow>
+
 #include "settings/settings_dialog.h"
 #include "shared/gbk.h"
 #include "support/fake_item_plugin.h"
@@ -80,15 +83,21 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
 }
 
 // The player dragged the table: the window system moved it, and the score
-// board and the history open centred over the place it stands now.
+// board and the history open centred over the place it stands now. The
+// centring is worked in twips; a half pixel goes to the next whole one.
 TEST_F(ActionBarTest, TheScoreBoardAndTheHistoryOpenOverTheMovedTable) {
-  form->move(310, 120);
-  const QPoint middle = QRect(QPoint(310, 120), form->size()).center();
+  form->SetWindowState(table_window::vbNormal);
+  form->Show();
+  QApplication::processEvents();
+  form->windowHandle()->setPosition(QPoint(310, 120));
+  QApplication::processEvents();
   for (const auto& [index, window] :
        {std::pair<int16_t, QWidget*>{5, settlement::Score}, {6, settlement::Hero}}) {
     SCOPED_TRACE(index);
     AnNiu_Click(index);
-    EXPECT_LE((window->geometry().center() - middle).manhattanLength(), 2);  // to within a pixel each way
+    const double left = 310 * 15 + (form->Width() - window->width() * 15) / 2;
+    const double top = 120 * 15 + (form->Height() - window->height() * 15) / 2;
+    EXPECT_EQ(window->pos(), QPoint(table_window::WholePixels(left), table_window::WholePixels(top)));
   }
 }
 

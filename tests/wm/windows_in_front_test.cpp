@@ -31,6 +31,7 @@ class WindowsInFront : public TableOnScreenTest {
  public:
   bool FullScale() const { return g_fScaleX >= 1.0f; }
   const QWidget* Table() { return form.get(); }
+  void DragBy(const QWidget* window, QPoint inside, QPoint by);
 
   // Settings: its right edge on the table surface's, its bottom 1700 x sx
   // twips above the surface's bottom (3105 x 4710 twips).
@@ -252,6 +253,31 @@ const DragSurface kDragSurfaces[] = {
 
 void PrintTo(const DragSurface& d, std::ostream* os) { *os << d.window; }
 
+// Drags window with the left button held down at inside [window pixels] by
+// the given distance [pixels] and releases the button there.
+void WindowsInFront::DragBy(const QWidget* window, QPoint inside, QPoint by) {
+  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  Settle(200);
+  const QPoint at = Report(*window).rect.topLeft();
+  const QPoint from = at + inside;
+  ASSERT_TRUE(PressAt(from));
+  // The window manager takes the pointer at the first move with the button
+  // held; the window follows the moves after that.
+  bool following = false;
+  for (int k = 1; k <= 20 && !following; ++k) {
+    ASSERT_TRUE(MovePointer(from + QPoint(k % 2 ? -2 : 2, k % 2 ? 2 : -2)));
+    following = WaitUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
+  }
+  ASSERT_TRUE(MovePointer(from + by));
+  const bool there =
+      WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
+                kWindowManagerTimeoutMs);
+  ASSERT_TRUE(Release());
+  Settle(300);
+  ASSERT_TRUE(following && there) << "the window is at (" << Report(*window).rect.x() << ", "
+                                  << Report(*window).rect.y() << ")";
+}
+
 class EachDragSurface : public WindowsInFront, public ::testing::WithParamInterface<DragSurface> {
  protected:
   void SetUp() override {
@@ -275,25 +301,7 @@ TEST_P(EachDragSurface, AClickLeavesTheWindowWhereItIs) {
 
 TEST_P(EachDragSurface, AHeldButtonDragsTheWindow) {
   const QWidget* window = (this->*GetParam().open)();
-  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
-  Settle(200);
-  const QPoint at = Report(*window).rect.topLeft();
-  const QPoint from = at + GetParam().inside, by(-40, 30);
-  ASSERT_TRUE(PressAt(from));
-  // The window manager takes the pointer at the first move with the button
-  // held; the window follows the moves after that.
-  bool following = false;
-  for (int k = 1; k <= 20 && !following; ++k) {
-    ASSERT_TRUE(MovePointer(from + QPoint(k % 2 ? -2 : 2, k % 2 ? 2 : -2)));
-    following = WaitUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
-  }
-  ASSERT_TRUE(MovePointer(from + by));
-  const bool there =
-      WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
-                kWindowManagerTimeoutMs);
-  ASSERT_TRUE(Release());
-  EXPECT_TRUE(following && there) << "the window is at (" << Report(*window).rect.x() << ", "
-                                  << Report(*window).rect.y() << ")";
+  DragBy(window, GetParam().inside, QPoint(-40, 30));
 }
 
 std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {
@@ -304,6 +312,57 @@ std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), DragNameOf);
+
+// After the player has dragged the table by its title strip, the windows
+// placed from the table's position open by the table where it now stands.
+TEST_F(WindowsInFront, WindowsOpenByTheTableWhereItWasDragged) {
+  if (!FullScale()) GTEST_SKIP() << "a table that fills the screen has no title strip";
+  DragBy(Table(), {400, 8}, {-60, 45});
+  if (HasFatalFailure()) return;
+  // The table's place as the X server has it, and the surface on it [twips].
+  const QPoint table = Report(*form).rect.topLeft();
+  const auto& pic = form->Pic1;
+  const double left = (table.x() + pic.Left()) * table_window::kTwipsPerPixel;
+  const double top = (table.y() + pic.Top()) * table_window::kTwipsPerPixel;
+  const double width = pic.Width() * table_window::kTwipsPerPixel;
+  const double height = pic.Height() * table_window::kTwipsPerPixel;
+  ExpectInFrontAt(OpenChatHistory(), Pixels(left + 0.3 * width, top + 0.685 * height));
+  ExpectInFrontAt(OpenSettings(), Pixels(left + width - 3105, top + height - 4710 - 1700 * g_fScaleX));
+}
+
+// Makes a window's native window anew as Qt does when the first widget that
+// draws through OpenGL (the web pane) joins it: destroyed, created again and
+// shown again. destroy and create are QWidget's own, reached from a subclass.
+struct NativeWindow : QWidget {
+  static void MakeAnew(QWidget& window) {
+    window.hide();
+    (window.*&NativeWindow::destroy)(true, true);
+    (window.*&NativeWindow::create)(0, true, true);
+    window.show();
+  }
+};
+
+// The first advertisement page makes the table's native window anew: the
+// windows open over the table are owned by the new window and stay in front.
+TEST_F(WindowsInFront, OpenWindowsStayOwnedWhenTheTablesWindowIsMadeAnew) {
+  const QWidget* settings = OpenSettings();
+  ExpectInFrontAt(settings, SettingsPlace());
+  const QWidget* history = OpenHistory();
+  ExpectInFrontAt(history, HistoryPlace());
+  const auto before = static_cast<uint32_t>(form->winId());
+  NativeWindow::MakeAnew(*form);
+  const auto table = static_cast<uint32_t>(form->winId());
+  ASSERT_NE(table, before);
+  ASSERT_TRUE(WaitUntil([&] { return Report(*form).viewable; }, kWindowManagerTimeoutMs));
+  const std::pair<const QWidget*, QPoint> opened[] = {{settings, SettingsPlace()}, {history, HistoryPlace()}};
+  for (const auto& [window, place] : opened) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    const auto id = static_cast<uint32_t>(window->winId());
+    EXPECT_TRUE(WaitUntil([&] { return TransientFor(id) == table; }, kWindowManagerTimeoutMs))
+        << "owned by " << TransientFor(id) << ", the table is " << table;
+    ExpectInFrontAt(window, place);
+  }
+}
 
 }  // namespace
 }  // namespace wmtest

@@ -71,6 +71,17 @@ bool Viewable(uint32_t window) {
   return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+uint32_t TransientFor(uint32_t window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return 0;
+  Reply<xcb_get_property_reply_t> r(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr),
+      free);
+  if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4) return 0;
+  return *static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+}
+
 WindowReport Report(const QWidget& window) {
   WindowReport report;
   if (!window.testAttribute(Qt::WA_WState_Created)) return report;

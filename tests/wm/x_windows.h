@@ -20,6 +20,8 @@ uint32_t ActiveWindow();
 QRect ScreenRect(uint32_t window);
 // Mapped, and all its ancestors mapped.
 bool Viewable(uint32_t window);
+// The window's owner for the window manager (WM_TRANSIENT_FOR), or 0.
+uint32_t TransientFor(uint32_t window);
 
 // Where a window stands for the window manager, read at one moment.
 struct WindowReport {
