@@ -22,14 +22,13 @@ class NullTimer : public anigif::FrameTimer {
   bool active = false;
 };
 
-constexpr uint32_t kRoundTripOneIn = 16;
-
 bool TakesRoundTrip(const uint8_t* data, size_t size) {
 #ifdef ANIGIF_FUZZ_REPLAY
   (void)data;
   (void)size;
   return true;
 #else
+  constexpr uint32_t kRoundTripOneIn = 16;
   uint32_t hash = 2166136261u;  // FNV-1a
   for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
   return hash % kRoundTripOneIn == 0;
