@@ -2,6 +2,10 @@
 // composed, the picture is mirrored both ways, and the frame on show is
 // re-encoded and decoded again: the round trip must give the same indexes.
 // The still picture of the first frame is drawn as the static pictures are.
+// The round trip costs more than decoding and composing together, so the
+// fuzzer takes it for one input in kRoundTripOneIn only, chosen by a hash of
+// the input's bytes (a crash reproduces from its file); the replay of the
+// corpus takes it for every input.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,6 +24,19 @@ class NullTimer : public anigif::FrameTimer {
   bool IsActive() const override { return active; }
   bool active = false;
 };
+
+bool TakesRoundTrip(const uint8_t* data, size_t size) {
+#ifdef ANIGIF_FUZZ_REPLAY
+  (void)data;
+  (void)size;
+  return true;
+#else
+  constexpr uint32_t kRoundTripOneIn = 16;
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash % kRoundTripOneIn == 0;
+#endif
+}
 
 void CheckRoundTrip(const anigif::Playback& playback) {
   const std::vector<uint8_t> gif = playback.EncodeCurrentFrame();
@@ -56,16 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   anigif::Playback playback(timer, anigif::GifCaps{});
   const int n = playback.LoadGifData(std::vector<uint8_t>(data, data + size));
   if (n == 0) return 0;
+  const bool roundTrip = TakesRoundTrip(data, size);
   anigif::ComputeScale(size % 5, 300, 200, playback.ImageWidth(), playback.ImageHeight());
   if (playback.DecodePending()) playback.OnTimer();
   const int steps = n < 64 ? n : 64;
   for (int i = 0; i < steps; ++i) {
     playback.SetAction(anigif::kActionStep);
-    if (i < 8) CheckRoundTrip(playback);
+    if (roundTrip && i < 8) CheckRoundTrip(playback);
   }
   playback.SetMirrored(3);
   playback.SetAction(anigif::kActionStep);
-  CheckRoundTrip(playback);
+  if (roundTrip) CheckRoundTrip(playback);
   playback.SetAction(anigif::kActionRewind);
   for (int i = 0; i < 4 && timer.active; ++i) playback.OnTimer();
   return 0;
