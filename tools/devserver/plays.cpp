@@ -50,7 +50,7 @@ bool AgreesWithClaim(const shared::PlayReading& reading, const std::vector<CardC
   }
   for (const auto& [id, rank] : claim.idStandsFor) {
     const auto card =
-        std::find_if(placed.begin(), placed.end(), [id](CardCode c) { return shared::CardId(c) == id; });
+        std::find_if(placed.begin(), placed.end(), [id = id](CardCode c) { return shared::CardId(c) == id; });
     if (card == placed.end()) return false;
     if (rank != 0 && shared::CardStandsForRank(*card) != rank) return false;
   }
@@ -127,7 +127,7 @@ ClientPlayCheck ReadClientPlay(const shared::MessageFrame& frame, const std::vec
   for (size_t i = 0; i < count; ++i) {
     const int id = frame[play::kCardIds + i];
     const auto card =
-        std::find_if(hand.begin(), hand.end(), [id](CardCode c) { return shared::CardId(c) == id; });
+        std::find_if(hand.begin(), hand.end(), [id = id](CardCode c) { return shared::CardId(c) == id; });
     if (card == hand.end() || std::find(cards.begin(), cards.end(), *card) != cards.end()) {
       out.fault = "card id " + std::to_string(id) + " is not in the hand";
       return out;
