@@ -44,7 +44,7 @@ struct WindowSnapshot::TableWindowState {
   QString caption;
   double fontSize = 0;
   bool keyPreview = false, shown = false;
-  QImage frame;
+  table_window::WindowFrame frame;
   struct TimerState {
     platform::Timer* timer;
     bool enabled;
@@ -176,7 +176,7 @@ void RestoreTableWindow(MainFormWindow& window, const auto& o) {
   if (window.Caption() != o.caption) window.SetCaption(o.caption);
   window.SetFontSize(o.fontSize);
   window.SetKeyPreview(o.keyPreview);
-  if (window.FramePicture().cacheKey() != o.frame.cacheKey()) window.SetFramePicture(o.frame);
+  if (window.Frame() != o.frame) window.SetFrame(o.frame);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ WindowSnapshot::WindowSnapshot(QWidget& window) : m_window(&window), m_own(new W
     o.fontSize = table->FontSize();
     o.keyPreview = table->KeyPreview();
     o.shown = table->Visible();
-    o.frame = table->FramePicture();
+    o.frame = table->Frame();
     for (platform::Timer* t : TimersOf(*table)) o.timers.push_back({t, t->Enabled(), t->Interval()});
   }
   for (QWidget* w : window.findChildren<QWidget*>()) {

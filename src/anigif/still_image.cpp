@@ -5,7 +5,7 @@
 namespace anigif {
 
 QSize StillImageSize(std::span<const uint8_t> gif) {
-  const StillLayout layout = StillPictureLayout(ParseGifStream(gif));
+  const StillLayout layout = StillPictureLayout(ParseFirstImageHead(gif));
   return layout.IsEmpty() ? QSize() : QSize(layout.width, layout.height);
 }
 

@@ -11,13 +11,16 @@
 namespace anigif {
 
 // The picture's size from the header and the first image descriptor, without
-// decoding a pixel; empty when the data is no GIF, holds no image or would
-// make a picture over the size cap.
+// decoding a pixel or reading past the descriptor (a large picture's data
+// pages stay untouched); empty when the data is no GIF, holds no image or
+// would make a picture over the size cap.
 QSize StillImageSize(std::span<const uint8_t> gif);
 
-// The picture; null exactly when StillImageSize is empty, or when the image
-// data has a bad code size or the memory is not there. Image data that ends
-// early or breaks off gives the pixels decoded so far.
+// The picture; null when StillImageSize is empty, when the image data has a
+// bad code size or the memory is not there, or when a block after the first
+// image makes the whole file unusable (a later image without a colour table,
+// too many frames). Image data that ends early or breaks off gives the pixels
+// decoded so far.
 QImage DecodeStillImage(std::span<const uint8_t> gif);
 
 }  // namespace anigif

@@ -165,15 +165,29 @@ void MainFormWindow::Hide() {
   hide();
 }
 
-void MainFormWindow::SetFramePicture(const QImage& frame) {
-  m_frame = frame;
+void MainFormWindow::SetFrame(WindowFrame frame) {
+  m_frame = std::move(frame);
   update();
+}
+
+QImage MainFormWindow::FramePicture() const {
+  if (m_frame.size.isEmpty()) return {};
+  QImage picture(m_frame.size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  DrawFrame(painter);
+  return picture;
+}
+
+void MainFormWindow::DrawFrame(QPainter& painter) const {
+  if (m_frame.skin.isNull()) return;
+  for (const FramePiece& p : m_frame.pieces) painter.drawImage(p.to, m_frame.skin, p.from);
 }
 
 void MainFormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Button));
-  if (!m_frame.isNull()) painter.drawImage(0, 0, m_frame);
+  DrawFrame(painter);
 }
 
 void MainFormWindow::mouseMoveEvent(QMouseEvent* event) {

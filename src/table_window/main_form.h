@@ -8,9 +8,11 @@
 // events by those subsystems; this class connects only the table window's
 // own (chrome, button pictures, advertisement panes).
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -44,6 +46,22 @@ int WholePixels(double twips);
 // What the table window does to windows and objects that other subsystems
 // own. Each subsystem sets its entries when it creates them; an unset entry
 // does nothing.
+// A stretch of the window frame [pixels]: the part of the skin drawn there.
+struct FramePiece {
+  QRectF to, from;
+  bool operator==(const FramePiece&) const = default;
+};
+
+// The window frame as PaintSkinFrame lays it out.
+struct WindowFrame {
+  QSize size;  // [pixels]; empty without a frame
+  QImage skin;
+  std::vector<FramePiece> pieces;
+  bool operator==(const WindowFrame& o) const {
+    return size == o.size && skin.cacheKey() == o.skin.cacheKey() && pieces == o.pieces;
+  }
+};
+
 struct NeighbourHooks {
   std::function<void()> HideTalk;         // the chat history window
   std::function<void()> HideHuifu;        // the quick-phrase window
@@ -96,9 +114,13 @@ class MainFormWindow : public QWidget {
   void Hide();
   bool Visible() const { return m_shown; }
 
-  // The frame painted by PaintSkinFrame (null in full-screen mode).
-  const QImage& FramePicture() const { return m_frame; }
-  void SetFramePicture(const QImage& frame);
+  // The frame painted by PaintSkinFrame (null in full-screen mode), made
+  // when asked for. The window paints the pieces straight from the skin, so
+  // that no picture of the whole window (3 MB at 1040 x 796) stays in memory
+  // for a frame a few pixels wide.
+  QImage FramePicture() const;
+  const WindowFrame& Frame() const { return m_frame; }
+  void SetFrame(WindowFrame frame);
 
   // With KeyPreview on, the window sees every key of its controls first.
   bool KeyPreview() const { return m_keyPreview; }
@@ -246,7 +268,9 @@ class MainFormWindow : public QWidget {
   static constexpr uint32_t kWindowRemadeSettleMs = 2000;
   bool m_keyPreview = false;
   double m_fontSize = 9;
-  QImage m_frame;
+  WindowFrame m_frame;
+
+  void DrawFrame(QPainter& painter) const;
 };
 
 // The table window of this process; null before it is built.

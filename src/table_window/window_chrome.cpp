@@ -1,6 +1,6 @@
 #include "table_window/window_chrome.h"
 
-#include <QPainter>
+#include <cmath>
 
 #include "platform/window_drag.h"
 #include "shared/window_state.h"
@@ -37,28 +37,20 @@ void ShowHeld(ControlArray<Image>& button, int holder) {
 
 void PaintFramePieces(MainFormWindow& f) {
   const double W = f.Width(), H = f.Height();
-  QImage frame(static_cast<int>(std::lround(W / kTwipsPerPixel)),
-               static_cast<int>(std::lround(H / kTwipsPerPixel)), QImage::Format_ARGB32_Premultiplied);
-  frame.fill(Qt::transparent);
-  const QImage skin = f.Skin.Picture();
-  if (!skin.isNull()) {
-    struct Piece {
-      QRectF to, from;
-    };
-    const Piece pieces[] = {
-        {Twips(0, 0, 120, 300), Twips(0, 0, 120, 300)},                   // top-left corner
-        {Twips(120, 0, W - 240, 300), Twips(120, 0, 120, 300)},           // title bar
-        {Twips(W - 120, 0, 120, 300), Twips(570, 0, 120, 300)},           // top-right corner
-        {Twips(0, 300, 120, H - 420), Twips(0, 300, 120, 2880)},          // left edge
-        {Twips(W - 120, 300, 120, H - 420), Twips(570, 300, 120, 2880)},  // right edge
-        {Twips(0, H - 120, 120, 120), Twips(0, 3180, 120, 120)},          // bottom-left corner
-        {Twips(120, H - 120, W - 240, 120), Twips(120, 3180, 120, 120)},  // bottom edge
-        {Twips(W - 120, H - 120, 120, 120), Twips(570, 3180, 120, 120)},  // bottom-right corner
-    };
-    QPainter painter(&frame);
-    for (const Piece& p : pieces) painter.drawImage(p.to, skin, p.from);
-  }
-  f.SetFramePicture(frame);
+  const QSize size(static_cast<int>(std::lround(W / kTwipsPerPixel)),
+                   static_cast<int>(std::lround(H / kTwipsPerPixel)));
+  f.SetFrame({size,
+              f.Skin.Picture(),
+              {
+                  {Twips(0, 0, 120, 300), Twips(0, 0, 120, 300)},                   // top-left corner
+                  {Twips(120, 0, W - 240, 300), Twips(120, 0, 120, 300)},           // title bar
+                  {Twips(W - 120, 0, 120, 300), Twips(570, 0, 120, 300)},           // top-right corner
+                  {Twips(0, 300, 120, H - 420), Twips(0, 300, 120, 2880)},          // left edge
+                  {Twips(W - 120, 300, 120, H - 420), Twips(570, 300, 120, 2880)},  // right edge
+                  {Twips(0, H - 120, 120, 120), Twips(0, 3180, 120, 120)},          // bottom-left corner
+                  {Twips(120, H - 120, W - 240, 120), Twips(120, 3180, 120, 120)},  // bottom edge
+                  {Twips(W - 120, H - 120, 120, 120), Twips(570, 3180, 120, 120)},  // bottom-right corner
+              }});
 }
 
 // The pointer left the buttons: both show their normal pictures again.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "anigif/gif_builder.h"
 
 namespace anigif {
@@ -194,6 +196,45 @@ TEST(ParseGifStream, FailsOverTheFrameCap) {
   const ParsedGif over = ParseGifStream(gif, caps);
   EXPECT_EQ(over.result, ParseResult::TooManyFrames);
   EXPECT_EQ(over.FrameCount(), 0);
+}
+
+// The head parse gives the first frame's record as the whole parse does, and
+// reads nothing past the image's LZW code size byte: bytes cut off there, or
+// anything at all after it, change nothing.
+TEST(ParseFirstImageHead, StopsAtTheFirstImagesCodeSize) {
+  TestFrame first = Plain(3, 2);
+  first.graphicControl = true;
+  first.transparent = true;
+  first.transparentIndex = 2;
+  first.localTable = Ramp(8);
+  GifBuilder b = Base();
+  b.Loops(3).Comment("before");
+  const size_t imageAt = b.Size() + 8;  // after the graphic control
+  const Bytes gif = b.Frame(first).Frame(Plain(4, 4)).Trailer().Build();
+  const size_t codeSizeEnd = imageAt + 10 + 3 * 8 + 1;
+
+  const ParsedGif whole = ParseGifStream(gif);
+  Bytes cut(gif.begin(), gif.begin() + codeSizeEnd);
+  Bytes junkAfter = cut;
+  junkAfter.insert(junkAfter.end(), {0x99, 0x21});
+  for (const Bytes& data : {gif, cut, junkAfter}) {
+    const ParsedGif head = ParseFirstImageHead(data);
+    EXPECT_EQ(head.result, ParseResult::Ok);
+    ASSERT_EQ(head.FrameCount(), 1);
+    const GifFrame& h = head.frames[0];
+    const GifFrame& w = whole.frames[0];
+    EXPECT_EQ(std::tie(h.left, h.top, h.width, h.height, h.delayMs, h.colorTable, h.dataStart),
+              std::tie(w.left, w.top, w.width, w.height, w.delayMs, w.colorTable, w.dataStart));
+    EXPECT_EQ(std::tie(h.isTransparent, h.transparentIndex, h.disposal, h.interlaced),
+              std::tie(w.isTransparent, w.transparentIndex, w.disposal, w.interlaced));
+    EXPECT_EQ(head.spans[0].start, imageAt);
+    EXPECT_EQ(head.spans[0].start + head.spans[0].length, codeSizeEnd);
+    EXPECT_EQ(std::tie(head.screenWidth, head.screenHeight, head.backgroundIndex),
+              std::tie(whole.screenWidth, whole.screenHeight, whole.backgroundIndex));
+  }
+  cut.pop_back();  // without the code size byte there is no image yet
+  EXPECT_EQ(ParseFirstImageHead(cut).FrameCount(), 0);
+  EXPECT_EQ(ParseFirstImageHead(cut).result, ParseResult::Truncated);
 }
 
 }  // namespace

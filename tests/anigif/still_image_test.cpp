@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include "anigif/core/still_picture.h"
 #include "anigif/gif_builder.h"
 
 namespace anigif {
@@ -158,6 +159,63 @@ TEST(DecodeStillImage, DataWithoutAnImageGivesNoPicture) {
     EXPECT_TRUE(StillImageSize(c.gif).isEmpty());
     EXPECT_TRUE(DecodeStillImage(c.gif).isNull());
   }
+}
+
+// The size as the whole file's parse gives it.
+QSize SizeFromWholeFile(const Bytes& gif) {
+  const StillLayout layout = StillPictureLayout(ParseGifStream(gif));
+  return layout.IsEmpty() ? QSize() : QSize(layout.width, layout.height);
+}
+
+// Extensions of each kind before a first image with a local table, a second
+// image after it.
+Bytes WithExtensionsFirst() {
+  TestFrame first = Transparent(FrameAt(1, 1, 6, 5, test::Noise(30, 8, 2)), 3);
+  first.graphicControl = true;
+  first.localTable = Ramp(8);
+  return GifBuilder()
+      .Screen(0, 0)
+      .GlobalTable(Ramp(4))
+      .Raw({0})  // a stray zero between blocks
+      .Loops(0)
+      .Comment("made by hand")
+      .Frame(first)
+      .Frame(FrameAt(0, 0, 9, 9, Bytes(81, 1)))
+      .Trailer()
+      .Build();
+}
+
+TEST(StillImageSize, ReadsTheSameSizeAsTheWholeFileGives) {
+  std::vector<Case> cases = Cases();
+  cases.push_back({"extensions before the image", WithExtensionsFirst()});
+  cases.push_back({"an unknown block before the image", GifBuilder()
+                                                            .Screen(4, 4)
+                                                            .GlobalTable(Ramp(4))
+                                                            .Raw({0x99})
+                                                            .Frame(FrameAt(0, 0, 4, 4, Bytes(16, 1)))
+                                                            .Build()});
+  cases.push_back(
+      {"no image", GifBuilder().Screen(4, 4).GlobalTable(Ramp(4)).Comment("x").Trailer().Build()});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StillImageSize(c.gif), SizeFromWholeFile(c.gif));
+  }
+  // Cut anywhere: in the header, a table, an extension, the descriptor, the data.
+  const Bytes whole = WithExtensionsFirst();
+  for (size_t keep = 0; keep <= whole.size(); ++keep) {
+    SCOPED_TRACE(keep);
+    EXPECT_EQ(StillImageSize(Cut(whole, keep)), SizeFromWholeFile(Cut(whole, keep)));
+  }
+}
+
+// What follows the first image is not read for its size: a later image
+// without any colour table no longer hides the first one.
+TEST(StillImageSize, IgnoresWhatFollowsTheFirstImage) {
+  TestFrame first = FrameAt(0, 0, 3, 2, Bytes(6, 1));
+  first.localTable = Ramp(4);
+  const Bytes gif =
+      GifBuilder().Screen(5, 4).Frame(first).Frame(FrameAt(0, 0, 2, 2, Bytes(4, 1))).Trailer().Build();
+  EXPECT_EQ(StillImageSize(gif), QSize(5, 4));
 }
 
 }  // namespace

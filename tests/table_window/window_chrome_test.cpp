@@ -1,6 +1,7 @@
 #include "table_window/window_chrome.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 
 #include "platform/guard.h"
@@ -94,6 +95,34 @@ TEST_F(ChromeTest, PaintSkinFrameStretchesTheSkinPiecesOntoTheWindow) {
   EXPECT_EQ(frame.pixel(3, 400), qRgb(255, 0, 100));    // left edge
   EXPECT_EQ(frame.pixel(500, 792), qRgb(0, 255, 100));  // bottom edge
   EXPECT_EQ(qAlpha(frame.pixel(500, 400)), 0);          // the table surface is not painted
+}
+
+// The window itself (no control) as it paints.
+QImage PaintedWindow(QWidget& window) {
+  QImage shot(window.size(), QImage::Format_ARGB32_Premultiplied);
+  shot.fill(Qt::black);
+  window.render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return shot;
+}
+
+// The window paints the frame pieces straight from the skin: pixel for pixel
+// the frame picture laid over the window colour, its transparent skin pixels
+// included, and cut where the window is narrower than the frame.
+TEST_F(ChromeTest, TheWindowShowsTheFramePictureOverItsColour) {
+  QImage skin(46, 220, QImage::Format_ARGB32);
+  for (int y = 0; y < 220; ++y)
+    for (int x = 0; x < 46; ++x)
+      skin.setPixel(x, y, (x + y) % 5 == 0 ? qRgba(0, 0, 0, 0) : qRgb(x * 5, y, 90));
+  form->Skin.SetPicture(skin);
+  PaintSkinFrame();
+  for (const int width : {1040, 800}) {
+    SCOPED_TRACE(width);
+    form->SetWidth(width * 15.0);
+    QImage want(form->size(), QImage::Format_ARGB32_Premultiplied);
+    want.fill(form->palette().color(QPalette::Button));
+    QPainter(&want).drawImage(0, 0, form->FramePicture());
+    EXPECT_TRUE(PaintedWindow(*form) == want);
+  }
 }
 
 TEST_F(ChromeTest, OneFlagServesBothButtons) {

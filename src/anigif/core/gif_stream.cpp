@@ -121,7 +121,11 @@ const char* ParseResultName(ParseResult result) {
   return "?";
 }
 
-ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
+namespace {
+
+// The walk behind both entry points; with firstImageOnly it stops after the
+// first image's LZW code size byte, before any of its data sub-blocks.
+ParsedGif ParseBlocks(std::span<const uint8_t> data, const GifCaps& caps, bool firstImageOnly) {
   Reader in(data);
   const std::string_view signature = in.Text(6);
   if (!EqualsIgnoringCase(signature, "gif89a") && !EqualsIgnoringCase(signature, "gif87a"))
@@ -193,7 +197,7 @@ ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
         return Fail(ParseResult::NoColorTable);
       }
       if (!in.Byte()) return gif;  // LZW minimum code size, read by the decoder
-      in.SkipSubBlocks();
+      if (!firstImageOnly) in.SkipSubBlocks();
       span.length = std::min(in.pos, data.size()) - span.start;
 
       if (static_cast<int64_t>(gif.frames.size()) >= caps.maxFrames) return Fail(ParseResult::TooManyFrames);
@@ -207,11 +211,23 @@ ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
       gif.frames.push_back(pending);
       gif.spans.push_back(span);
       pending = GifFrame{};  // a graphic control applies to the next image only
+      if (firstImageOnly) {
+        gif.result = ParseResult::Ok;
+        return gif;
+      }
     } else {
       gif.result = *block == ';' ? ParseResult::Ok : ParseResult::UnknownBlock;
       return gif;
     }
   }
 }
+
+}  // namespace
+
+ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
+  return ParseBlocks(data, caps, false);
+}
+
+ParsedGif ParseFirstImageHead(std::span<const uint8_t> data) { return ParseBlocks(data, GifCaps{}, true); }
 
 }  // namespace anigif

@@ -73,4 +73,12 @@ struct ParsedGif {
 // only the still picture of the first frame uses the logical screen.
 ParsedGif ParseGifStream(std::span<const uint8_t> gif, const GifCaps& caps = {});
 
+// The header and the blocks up to the first image's descriptor, its colour
+// table and its LZW code size byte; none of its data sub-blocks or anything
+// after them is read, so a large file's pages stay untouched. At most one
+// frame, whose span ends at the code size; result Ok once that frame is read.
+// Enough for the still picture's size and kind (StillPictureLayout), not for
+// decoding it.
+ParsedGif ParseFirstImageHead(std::span<const uint8_t> gif);
+
 }  // namespace anigif
