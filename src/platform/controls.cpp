@@ -27,6 +27,13 @@ void SetInnerColors(QWidget* inner, QPalette::ColorRole role, uint32_t bgr) {
   p.setColor(role, ColorFromBgr(bgr));
   inner->setPalette(p);
 }
+
+// The control takes the picture's size, which comes with the picture object:
+// no pixel is made for it.
+void TakePictureSize(Control& control, const StdPicture& picture) {
+  if (!picture.IsNull())
+    control.Move(control.Left(), control.Top(), picture.Size().width(), picture.Size().height());
+}
 }  // namespace
 
 // --- Image -----------------------------------------------------------------
@@ -35,7 +42,7 @@ Image::Image(QWidget* parent) : Control(parent, Layer::Windowless) {}
 
 void Image::SetPicture(const StdPicture& picture) {
   m_picture.Set(picture);
-  if (!m_stretch) TakePictureSize();
+  if (!m_stretch) TakePictureSize(*this, m_picture.Object());
   update();
 }
 
@@ -50,14 +57,8 @@ void Image::ClearPicture() {
 
 void Image::SetStretch(bool stretch) {
   m_stretch = stretch;
-  if (!m_stretch) TakePictureSize();
+  if (!m_stretch) TakePictureSize(*this, m_picture.Object());
   update();
-}
-
-// The size comes with the picture object: no pixel is made for it.
-void Image::TakePictureSize() {
-  const QSize size = m_picture.Object().Size();
-  if (!m_picture.Object().IsNull()) Move(Left(), Top(), size.width(), size.height());
 }
 
 void Image::CopyFrom(const Control& other) {
@@ -92,7 +93,7 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent, Layer::Windowed) {}
 
 void PictureBox::SetPicture(const StdPicture& picture) {
   m_picture.Set(picture);
-  if (m_autoSize) TakePictureSize();
+  if (m_autoSize) TakePictureSize(*this, m_picture.Object());
   update();
 }
 
@@ -107,12 +108,7 @@ void PictureBox::ClearPicture() {
 
 void PictureBox::SetAutoSize(bool autoSize) {
   m_autoSize = autoSize;
-  if (m_autoSize) TakePictureSize();
-}
-
-void PictureBox::TakePictureSize() {
-  const QSize size = m_picture.Object().Size();
-  if (!m_picture.Object().IsNull()) Move(Left(), Top(), size.width(), size.height());
+  if (m_autoSize) TakePictureSize(*this, m_picture.Object());
 }
 
 void PictureBox::SetBackColor(uint32_t bgr) {

@@ -59,8 +59,6 @@ class Image : public Control {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void TakePictureSize();
-
   ShownPicture m_picture;
   bool m_stretch = false;
 };
@@ -93,8 +91,6 @@ class PictureBox : public Control {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void TakePictureSize();
-
   ShownPicture m_picture;
   bool m_autoSize = false;
   uint32_t m_backColor = 0x8000000F;  // the system's button face until set

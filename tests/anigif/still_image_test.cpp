@@ -9,6 +9,7 @@
 
 #include "anigif/core/still_picture.h"
 #include "anigif/gif_builder.h"
+#include "anigif/qt_bytes.h"
 
 namespace anigif {
 namespace {
@@ -16,12 +17,9 @@ namespace {
 using test::Bytes;
 using test::FrameAt;
 using test::GifBuilder;
+using test::Q;
 using test::Ramp;
 using test::TestFrame;
-
-QByteArray Q(const Bytes& b) {
-  return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-}
 
 TestFrame Transparent(TestFrame f, uint8_t index) {
   f.transparent = true;

@@ -11,6 +11,7 @@
 
 #include "anigif/fake_frame_timer.h"
 #include "anigif/gif_builder.h"
+#include "anigif/qt_bytes.h"
 #include "anigif/remote_gif_download.h"
 #include "platform/control_array.h"
 #include "shared/run_time_error.h"
@@ -20,11 +21,8 @@ namespace anigif {
 namespace {
 
 using test::Bytes;
+using test::Q;
 using testsupport::SpinUntil;
-
-QByteArray Q(const Bytes& b) {
-  return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-}
 
 // n frames of w x h, frame k filled with index k; index 1 red, 2 blue, 3 green.
 Bytes Frames(int n, int w, int h) {

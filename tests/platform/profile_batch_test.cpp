@@ -17,27 +17,17 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "platform/profile_files.h"
 #include "platform/profile_text.h"
-#include "shared/gbk.h"
 
 namespace fs = std::filesystem;
 using platform::GetPrivateProfileString;
 using platform::ProfileWriteBatch;
 using platform::WritePrivateProfileString;
+using platform::test::Gbk;
+using platform::test::Utf16File;
 
 namespace {
-
-std::string Gbk(const std::string& utf8) { return shared::Utf8ToGbk(utf8); }
-
-// UTF-8 text as a UTF-16LE file, byte-order mark first.
-std::string Utf16File(const std::string& utf8) {
-  std::string bytes = "\xFF\xFE";
-  for (const QChar c : QString::fromStdString(utf8)) {
-    bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
-    bytes.push_back(static_cast<char>(c.unicode() >> 8));
-  }
-  return bytes;
-}
 
 // One write: a value, or a deletion (no value).
 struct KeyWrite {

@@ -11,11 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "shared/gbk.h"
+#include "platform/profile_files.h"
 
 namespace fs = std::filesystem;
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
+using platform::test::Gbk;
+using platform::test::Utf16File;
+using platform::test::Utf16Units;
 
 namespace {
 
@@ -45,21 +48,6 @@ class ProfileFile : public ::testing::Test {
 
   QTemporaryDir m_dir;
 };
-
-std::string Gbk(const std::string& utf8) { return shared::Utf8ToGbk(utf8); }
-
-// UTF-8 text as UTF-16LE code units, without a byte-order mark.
-std::string Utf16Units(const std::string& utf8) {
-  std::string bytes;
-  for (const QChar c : QString::fromStdString(utf8)) {
-    bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
-    bytes.push_back(static_cast<char>(c.unicode() >> 8));
-  }
-  return bytes;
-}
-
-// UTF-8 text as a UTF-16LE file, byte-order mark first.
-std::string Utf16File(const std::string& utf8) { return "\xFF\xFE" + Utf16Units(utf8); }
 
 struct ReadCase {
   const char* what;

@@ -48,13 +48,9 @@ LzwResult FrameStrip::DecodeFrame(std::span<const uint8_t> gif, const GifFrameSp
                                   const GifFrame& frame, LzwDecoder& lzw) {
   const size_t w = frame.width, h = frame.height;
   if (w == 0 || h == 0) return LzwResult::Ok;
-  // The span: descriptor (10 bytes), local table, code size byte, sub-blocks.
-  const std::span<const uint8_t> block = gif.subspan(span.start, span.length);
-  size_t at = 10;
-  if (block.size() > 9 && (block[9] & 0x80)) at += size_t{3} << ((block[9] & 7) + 1);
-  if (block.size() <= at) return LzwResult::Truncated;
-  const int minCodeSize = block[at];
-  const LzwResult result = lzw.Decode(minCodeSize, block.subspan(at + 1), w * h);
+  const std::span<const uint8_t> codes = ImageCodes(gif, span);
+  if (codes.empty()) return LzwResult::Truncated;
+  const LzwResult result = lzw.Decode(codes[0], codes.subspan(1), w * h);
 
   const uint8_t* src = lzw.Pixels();
   const size_t written = lzw.PixelsWritten();

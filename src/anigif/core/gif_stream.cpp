@@ -224,6 +224,14 @@ ParsedGif ParseBlocks(std::span<const uint8_t> data, const GifCaps& caps, bool f
 
 }  // namespace
 
+std::span<const uint8_t> ImageCodes(std::span<const uint8_t> gif, const GifFrameSpan& span) {
+  const std::span<const uint8_t> block = gif.subspan(span.start, span.length);
+  size_t at = 10;
+  if (block.size() > 9 && (block[9] & 0x80)) at += size_t{3} << ((block[9] & 7) + 1);
+  if (block.size() <= at) return {};
+  return block.subspan(at);
+}
+
 ParsedGif ParseGifStream(std::span<const uint8_t> data, const GifCaps& caps) {
   return ParseBlocks(data, caps, false);
 }

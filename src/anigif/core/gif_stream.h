@@ -69,6 +69,11 @@ struct ParsedGif {
   int FrameCount() const { return static_cast<int>(frames.size()); }
 };
 
+// The image block's LZW minimum code size byte and its data sub-blocks: what
+// follows the 10-byte descriptor and the local colour table. Empty when the
+// span ends before the code size byte.
+std::span<const uint8_t> ImageCodes(std::span<const uint8_t> gif, const GifFrameSpan& span);
+
 // Never fails by exception. The animation is the bounding box of its frames;
 // only the still picture of the first frame uses the logical screen.
 ParsedGif ParseGifStream(std::span<const uint8_t> gif, const GifCaps& caps = {});

@@ -29,16 +29,6 @@ uint32_t FillOf(const ParsedGif& gif, const StillLayout& layout, const uint32_t 
   return 0;
 }
 
-// The image block's minimum code size byte and data sub-blocks: after the
-// 10-byte descriptor and the local colour table.
-std::span<const uint8_t> ImageData(std::span<const uint8_t> data, const GifFrameSpan& span) {
-  const std::span<const uint8_t> block = data.subspan(span.start, span.length);
-  size_t at = 10;
-  if (block.size() > 9 && (block[9] & 0x80)) at += size_t{3} << ((block[9] & 7) + 1);
-  if (block.size() <= at) return {};
-  return block.subspan(at);
-}
-
 }  // namespace
 
 StillLayout StillPictureLayout(const ParsedGif& gif, int64_t maxPixels) {
@@ -63,7 +53,7 @@ LzwResult DecodeStillPicture(std::span<const uint8_t> data, const ParsedGif& gif
     std::fill_n(pixels + static_cast<size_t>(y) * strideWords, layout.width, fill);
   if (f.width == 0 || f.height == 0) return LzwResult::Ok;
 
-  const std::span<const uint8_t> image = ImageData(data, gif.spans.front());
+  const std::span<const uint8_t> image = ImageCodes(data, gif.spans.front());
   if (image.empty()) return LzwResult::Truncated;
   const size_t w = f.width, h = f.height;
   const LzwResult result = lzw.Decode(image[0], image.subspan(1), w * h);
