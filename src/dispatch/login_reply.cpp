@@ -49,10 +49,9 @@ void Accept(const MessageFrame& frame) {
   services::frmExit->hide();
   services::frmOtherExit->hide();
   g_bLeaving = false;
-  form.Sysmsg[1].Clear();
   if (form.Sysmsg[0].ListCount() == 0 || form.Sysmsg[0].List(0).isEmpty())
     form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
-  form.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + kOperatorSite);
+  table_window::SetSystemMessageLine(1, QStringLiteral("欢迎进入") + kOperatorSite);
   g_nChatTarget = 0;
   g_sChatPrefix.clear();
   form.Chat.SetText(QString());

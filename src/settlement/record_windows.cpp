@@ -16,7 +16,7 @@ InformationWindow* Information = nullptr;
 
 namespace {
 
-constexpr uint32_t kListBack = 0x80C0FF;  // (255, 192, 128)
+constexpr uint32_t kListBack = platform::Rgb(255, 192, 128);
 
 template <typename T>
 void MakeArray(QWidget* parent, platform::ControlArray<T>& array, int count,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/utf8.h"
+
 using namespace shared;
 
 TEST(Gbk, RoundTripsChineseText) {
@@ -42,12 +44,10 @@ TEST(Gbk, PrefixNeverSplitsADoubleByteCharacter) {
 
 namespace {
 
-// The UTF-8 of a character below U+10000.
 std::string Utf8Of(char32_t c) {
-  if (c < 0x80) return std::string(1, static_cast<char>(c));
-  if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (c & 0x3F))};
+  std::string out;
+  AppendUtf8(out, c);
+  return out;
 }
 
 }  // namespace

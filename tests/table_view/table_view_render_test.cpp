@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "table_view/deal.h"
+#include "table_view/hand_sort.h"
 #include "table_view/show_play.h"
 #include "table_view_test.h"
 
@@ -27,7 +28,6 @@ class MidHandRender : public testsupport::TableViewTest, public testing::WithPar
   // the rest of the hand closes up, as the play button lays it out.
   void PlayOwnPair() {
     SeatHand& own = g_atSeatHand[0];
-    const double sx = g_fScaleX;
     std::vector<CardSlot> kept;
     int j = 0;
     for (int k = 0; k < own.cardCount; ++k) {
@@ -36,7 +36,7 @@ class MidHandRender : public testsupport::TableViewTest, public testing::WithPar
         continue;
       }
       platform::Image& p = form->cardImage0[own.cards[k].imageIndex];
-      p.Move(own.anchorX - (2 * 0.11 + 0.39) * 90 * sx + j * 0.22 * p.Width(), own.anchorY);
+      p.Move(table_view::OwnRowLeft(2, j, p.Width()), own.anchorY);
       p.ZOrder(0);
       g_anTableCards.Entry(0, j++) = own.cards[k].imageIndex;
     }
@@ -45,7 +45,7 @@ class MidHandRender : public testsupport::TableViewTest, public testing::WithPar
     for (size_t i = 0; i < kept.size(); ++i) {
       own.cards[i] = kept[i];
       platform::Image& p = form->cardImage0[kept[i].imageIndex];
-      p.SetLeft(own.anchorX - (kept.size() * 0.11 + 0.39) * 90 * sx + i * 0.22 * p.Width());
+      p.SetLeft(table_view::OwnRowLeft(static_cast<int>(kept.size()), static_cast<int>(i), p.Width()));
       p.ZOrder(0);
     }
     ShowPlay(PlayFrame(kSeatBit[0], ComboPair, {MakeCardCode(9, kHearts), MakeCardCode(9, kDiamonds)}));
