@@ -173,14 +173,16 @@ TEST_P(EachWindow, OpensInFrontOfTheTableAtItsPlace) {
   ExpectInFrontAt(window, (this->*o.place)());
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Opening>& info) {
+// A test name from the window's name: its letters and digits.
+template <typename Param>
+std::string NameOf(const ::testing::TestParamInfo<Param>& info) {
   std::string name;
   for (const char* c = info.param.window; *c; ++c)
     if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EachWindow, ::testing::ValuesIn(kOpenings), NameOf);
+INSTANTIATE_TEST_SUITE_P(Table, EachWindow, ::testing::ValuesIn(kOpenings), NameOf<Opening>);
 
 // The close pictures sit over the drawn buttons at the window's top right: a
 // click there hides the window.
@@ -304,14 +306,7 @@ TEST_P(EachDragSurface, AHeldButtonDragsTheWindow) {
   DragBy(window, GetParam().inside, QPoint(-40, 30));
 }
 
-std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {
-  std::string name;
-  for (const char* c = info.param.window; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), DragNameOf);
+INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), NameOf<DragSurface>);
 
 // After the player has dragged the table by its title strip, the windows
 // placed from the table's position open by the table where it now stands.
