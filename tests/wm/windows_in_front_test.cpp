@@ -191,7 +191,7 @@ TEST_F(WindowsInFront, TheScoreBoardsClosePictureHidesIt) {
   ExpectInFrontAt(score, ScorePlace());
   Click(settlement::Score->Image1[1]);
   EXPECT_TRUE(
-      WaitUntil([&] { return !score->isVisible() && !Report(*score).viewable; }, kWindowManagerTimeoutMs));
+      SpinUntil([&] { return !score->isVisible() && !Report(*score).viewable; }, kWindowManagerTimeoutMs));
 }
 
 TEST_F(WindowsInFront, TheHistorysClosePictureHidesIt) {
@@ -199,7 +199,7 @@ TEST_F(WindowsInFront, TheHistorysClosePictureHidesIt) {
   ExpectInFrontAt(hero, HistoryPlace());
   Click(settlement::Hero->Image1[1]);
   EXPECT_TRUE(
-      WaitUntil([&] { return !hero->isVisible() && !Report(*hero).viewable; }, kWindowManagerTimeoutMs));
+      SpinUntil([&] { return !hero->isVisible() && !Report(*hero).viewable; }, kWindowManagerTimeoutMs));
 }
 
 // The forced end shows the score list and then the notice over it.
@@ -213,10 +213,10 @@ TEST_F(WindowsInFront, AForcedEndShowsTheHistoryAndTheNotice) {
 // so that the player can confirm it and go back to the lobby.
 TEST_F(WindowsInFront, TheNoticeShowsOverAMinimisedTable) {
   form->SetWindowState(table_window::vbMinimized);
-  ASSERT_TRUE(WaitUntil([&] { return !Report(*form).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return !Report(*form).viewable; }, kWindowManagerTimeoutMs));
   const QWidget* notice = OpenNotice();
   const QPoint place = NoticePlace();
-  EXPECT_TRUE(WaitUntil(
+  EXPECT_TRUE(SpinUntil(
       [&] {
         const WindowReport r = Report(*notice);
         return r.managed && r.viewable && std::abs(r.rect.x() - place.x()) <= 1 &&
@@ -258,7 +258,7 @@ void PrintTo(const DragSurface& d, std::ostream* os) { *os << d.window; }
 // Drags window with the left button held down at inside [window pixels] by
 // the given distance [pixels] and releases the button there.
 void WindowsInFront::DragBy(const QWidget* window, QPoint inside, QPoint by) {
-  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
   Settle(200);
   const QPoint at = Report(*window).rect.topLeft();
   const QPoint from = at + inside;
@@ -268,11 +268,11 @@ void WindowsInFront::DragBy(const QWidget* window, QPoint inside, QPoint by) {
   bool following = false;
   for (int k = 1; k <= 20 && !following; ++k) {
     ASSERT_TRUE(MovePointer(from + QPoint(k % 2 ? -2 : 2, k % 2 ? 2 : -2)));
-    following = WaitUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
+    following = SpinUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
   }
   ASSERT_TRUE(MovePointer(from + by));
   const bool there =
-      WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
+      SpinUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
                 kWindowManagerTimeoutMs);
   ASSERT_TRUE(Release());
   Settle(300);
@@ -291,7 +291,7 @@ class EachDragSurface : public WindowsInFront, public ::testing::WithParamInterf
 
 TEST_P(EachDragSurface, AClickLeavesTheWindowWhereItIs) {
   const QWidget* window = (this->*GetParam().open)();
-  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
   Settle(200);
   const QPoint at = Report(*window).rect.topLeft();
   ASSERT_TRUE(ClickAt(at + GetParam().inside));
@@ -348,12 +348,12 @@ TEST_F(WindowsInFront, OpenWindowsStayOwnedWhenTheTablesWindowIsMadeAnew) {
   NativeWindow::MakeAnew(*form);
   const auto table = static_cast<uint32_t>(form->winId());
   ASSERT_NE(table, before);
-  ASSERT_TRUE(WaitUntil([&] { return Report(*form).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*form).viewable; }, kWindowManagerTimeoutMs));
   const std::pair<const QWidget*, QPoint> opened[] = {{settings, SettingsPlace()}, {history, HistoryPlace()}};
   for (const auto& [window, place] : opened) {
     SCOPED_TRACE(window->windowTitle().toStdString());
     const auto id = static_cast<uint32_t>(window->winId());
-    EXPECT_TRUE(WaitUntil([&] { return TransientFor(id) == table; }, kWindowManagerTimeoutMs))
+    EXPECT_TRUE(SpinUntil([&] { return TransientFor(id) == table; }, kWindowManagerTimeoutMs))
         << "owned by " << TransientFor(id) << ", the table is " << table;
     ExpectInFrontAt(window, place);
   }
