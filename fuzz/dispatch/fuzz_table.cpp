@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "assets/assets.h"
@@ -85,36 +86,23 @@ void DeleteWindow(T*& window) {
   window = nullptr;
 }
 
+// Every group of the shared state, as references one assignment puts back.
+auto SharedGroups() {
+  using namespace shared;
+  return std::tie(g_connectionState, g_seatState, g_playState, g_displayState, g_netState, g_flowState,
+                  g_itemState, g_pictureTables, g_itemRoadState, g_windowState, g_readingTable, g_hintTable);
+}
+template <typename... T>
+std::tuple<T...> ValuesOf(std::tuple<T&...>);  // only named in decltype
+
 // The shared state as the table window's build leaves it: the display
 // scales, the picture tables and the flags the layouts set.
 struct SharedState {
-  shared::ConnectionState connection = shared::g_connectionState;
-  shared::SeatState seat = shared::g_seatState;
-  shared::PlayState play = shared::g_playState;
-  shared::DisplayState display = shared::g_displayState;
-  shared::NetState net = shared::g_netState;
-  shared::FlowState flow = shared::g_flowState;
-  shared::ItemState item = shared::g_itemState;
-  shared::PictureTables pictures = shared::g_pictureTables;
-  shared::ItemRoadState itemRoad = shared::g_itemRoadState;
-  shared::TableWindowState window = shared::g_windowState;
-  shared::ReadingTable readings = shared::g_readingTable;
-  shared::HintTable hints = shared::g_hintTable;
+  decltype(ValuesOf(SharedGroups())) groups{SharedGroups()};
 
   void PutBack() const {
-    shared::ResetTableState();  // a group this list misses starts as at process start
-    shared::g_connectionState = connection;
-    shared::g_seatState = seat;
-    shared::g_playState = play;
-    shared::g_displayState = display;
-    shared::g_netState = net;
-    shared::g_flowState = flow;
-    shared::g_itemState = item;
-    shared::g_pictureTables = pictures;
-    shared::g_itemRoadState = itemRoad;
-    shared::g_windowState = window;
-    shared::g_readingTable = readings;
-    shared::g_hintTable = hints;
+    shared::ResetTableState();  // a group the list misses starts as at process start
+    SharedGroups() = groups;
   }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "deck.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
 
@@ -16,7 +17,6 @@ namespace {
 // should be. The left seat (bit 2) becomes the landlord, the top seat (bit 4)
 // goes out with a straight.
 constexpr uint8_t kOwn = 1, kLeft = 2, kTop = 4, kRight = 8;
-constexpr int kSmallJokerRank = 16, kBigJokerRank = 17;
 constexpr uint8_t kTurnSeconds = 20;
 constexpr uint32_t kRoomStake = 100;
 constexpr uint8_t kBidLevel = 2;
@@ -24,17 +24,9 @@ constexpr uint8_t kBidLevel = 2;
 // A card by its name ("3D", "10S", "AH", "SJ", "BJ"), with the id the
 // development server's deck gives it.
 CardCode Card(std::string_view name) {
-  if (name == "SJ") return MakeCardCode(kSmallJokerRank, 0, true, 0, 53);
-  if (name == "BJ") return MakeCardCode(kBigJokerRank, 0, true, 0, 54);
-  static constexpr std::string_view kRanks[] = {"3",  "4", "5", "6", "7", "8", "9",
-                                                "10", "J", "Q", "K", "A", "2"};
-  static constexpr std::string_view kSuits = "DCHS";
-  static constexpr int kSuitBits[] = {kDiamonds, kClubs, kHearts, kSpades};
-  const std::string_view rank = name.substr(0, name.size() - 1);
-  const size_t suit = kSuits.find(name.back());
-  for (int r = 0; r < 13; ++r)
-    if (kRanks[r] == rank)
-      return MakeCardCode(r + kLowestRank, kSuitBits[suit], false, 0, r * 4 + static_cast<int>(suit) + 1);
+  static const devserver::Deck deck = devserver::MakeDeck();
+  for (const CardCode card : deck)
+    if (devserver::CardName(card) == name) return card;
   return 0;
 }
 

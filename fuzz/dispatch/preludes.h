@@ -12,8 +12,8 @@ enum class Prelude {
   None,     // nothing received yet: not logged in, no seat
   Seated,   // the login reply and the four seats
   Dealt,    // ... the next hand starts and the own cards come
-  Bid,      // ... the bidding and the landlord (the own seat)
-  Played,   // ... the first trick: a lead, a follow, two passes
+  Bid,      // ... the bidding and the landlord (the left seat)
+  Played,   // ... the first trick: a lead, a follow, a pass, the own turn
   Settled,  // ... the rest of the hand and the four result frames
 };
 constexpr int kPreludeCount = 6;

@@ -103,25 +103,24 @@ void Record(QWidget& w, auto& s) {
   }
 }
 
+// An Image's or a PictureBox's picture, set again only when it changed.
+void PutBackPicture(auto& control, const auto& s) {
+  if (control.Picture().cacheKey() == s.picture.cacheKey() && control.PictureResource() == s.resource) return;
+  if (s.picture.isNull())
+    control.ClearPicture();
+  else
+    control.SetPicture(s.picture, s.resource);
+}
+
 void PutBackKind(const auto& s) {
   platform::Control* c = s.control;
   if (auto* i = dynamic_cast<platform::Image*>(c)) {
     if (i->Stretch() != s.stretch) i->SetStretch(s.stretch);
-    if (i->Picture().cacheKey() != s.picture.cacheKey() || i->PictureResource() != s.resource) {
-      if (s.picture.isNull())
-        i->ClearPicture();
-      else
-        i->SetPicture(s.picture, s.resource);
-    }
+    PutBackPicture(*i, s);
   } else if (auto* p = dynamic_cast<platform::PictureBox*>(c)) {
     if (p->AutoSize() != s.autoSize) p->SetAutoSize(s.autoSize);
     if (p->BackColor() != s.backColor) p->SetBackColor(s.backColor);
-    if (p->Picture().cacheKey() != s.picture.cacheKey() || p->PictureResource() != s.resource) {
-      if (s.picture.isNull())
-        p->ClearPicture();
-      else
-        p->SetPicture(s.picture, s.resource);
-    }
+    PutBackPicture(*p, s);
   } else if (auto* l = dynamic_cast<platform::Label*>(c)) {
     if (l->AutoSize() != s.autoSize) l->SetAutoSize(s.autoSize);
     if (l->WordWrap() != s.wordWrap) l->SetWordWrap(s.wordWrap);

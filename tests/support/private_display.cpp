@@ -106,10 +106,10 @@ bool PrivateDisplay::Start(QSize screen) {
     return false;
   }
   m_configHome = dir.path();
-  return StartServer(screen) && StartWindowManager();
+  return StartServer(server, screen) && StartWindowManager(wm);
 }
 
-bool PrivateDisplay::StartServer(QSize screen) {
+bool PrivateDisplay::StartServer(const QString& program, QSize screen) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     m_problem = QStringLiteral("no pipe for Xvfb");
@@ -118,7 +118,7 @@ bool PrivateDisplay::StartServer(QSize screen) {
   const QString log = LogPath(m_configHome, "xvfb.log");
   const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
   m_server = Spawn(
-      QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+      program,
       {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"),
        size, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
       log, fds[1], {}, {});
@@ -140,11 +140,10 @@ bool PrivateDisplay::StartServer(QSize screen) {
   return true;
 }
 
-bool PrivateDisplay::StartWindowManager() {
+bool PrivateDisplay::StartWindowManager(const QString& program) {
   const QString log = LogPath(m_configHome, "openbox.log");
-  m_windowManager =
-      Spawn(QStandardPaths::findExecutable(QStringLiteral("openbox")), {QStringLiteral("--sm-disable")}, log,
-            -1, m_name.toLocal8Bit(), m_configHome.toLocal8Bit());
+  m_windowManager = Spawn(program, {QStringLiteral("--sm-disable")}, log, -1, m_name.toLocal8Bit(),
+                          m_configHome.toLocal8Bit());
   xcb_connection_t* c = xcb_connect(m_name.toLocal8Bit().constData(), nullptr);
   bool running = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);

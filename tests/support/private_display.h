@@ -28,8 +28,9 @@ class PrivateDisplay {
   bool Missing() const { return m_missing; }
 
  private:
-  bool StartServer(QSize screen);
-  bool StartWindowManager();
+  // program is the path Start found.
+  bool StartServer(const QString& program, QSize screen);
+  bool StartWindowManager(const QString& program);
 
   pid_t m_server = -1;
   pid_t m_windowManager = -1;

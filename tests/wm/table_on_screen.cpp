@@ -71,7 +71,7 @@ void TableOnScreenTest::SetUp() {
   ASSERT_EQ(form->WindowState(), table_window::vbNormal);
   const QRect want(Pixels(TableLeft(), TableTop()),
                    QSize(table_window::WholePixels(TableWidth()), table_window::WholePixels(TableHeight())));
-  const bool shown = WaitUntil(
+  const bool shown = SpinUntil(
       [&] {
         const WindowReport r = Report(*form);
         // Qt too must have seen the window mapped and focused: until it has,
@@ -152,7 +152,7 @@ void TableOnScreenTest::ExpectInFrontAt(const QWidget* window, QPoint place) {
            std::abs(w.rect.y() - place.y()) <= 1;
   };
   // Once there, it must stay there: the window manager may still restack it.
-  const bool there = WaitUntil(inFront, kWindowManagerTimeoutMs);
+  const bool there = SpinUntil(inFront, kWindowManagerTimeoutMs);
   if (there) Settle(300);
   EXPECT_TRUE(there && inFront()) << window->windowTitle().toStdString()
                                   << " should be in front of the table at (" << place.x() << ", " << place.y()

@@ -173,14 +173,16 @@ TEST_P(EachWindow, OpensInFrontOfTheTableAtItsPlace) {
   ExpectInFrontAt(window, (this->*o.place)());
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Opening>& info) {
+// A test name from the window's name: its letters and digits.
+template <typename Param>
+std::string NameOf(const ::testing::TestParamInfo<Param>& info) {
   std::string name;
   for (const char* c = info.param.window; *c; ++c)
     if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EachWindow, ::testing::ValuesIn(kOpenings), NameOf);
+INSTANTIATE_TEST_SUITE_P(Table, EachWindow, ::testing::ValuesIn(kOpenings), NameOf<Opening>);
 
 // The close pictures sit over the drawn buttons at the window's top right: a
 // click there hides the window.
@@ -189,7 +191,7 @@ TEST_F(WindowsInFront, TheScoreBoardsClosePictureHidesIt) {
   ExpectInFrontAt(score, ScorePlace());
   Click(settlement::Score->Image1[1]);
   EXPECT_TRUE(
-      WaitUntil([&] { return !score->isVisible() && !Report(*score).viewable; }, kWindowManagerTimeoutMs));
+      SpinUntil([&] { return !score->isVisible() && !Report(*score).viewable; }, kWindowManagerTimeoutMs));
 }
 
 TEST_F(WindowsInFront, TheHistorysClosePictureHidesIt) {
@@ -197,7 +199,7 @@ TEST_F(WindowsInFront, TheHistorysClosePictureHidesIt) {
   ExpectInFrontAt(hero, HistoryPlace());
   Click(settlement::Hero->Image1[1]);
   EXPECT_TRUE(
-      WaitUntil([&] { return !hero->isVisible() && !Report(*hero).viewable; }, kWindowManagerTimeoutMs));
+      SpinUntil([&] { return !hero->isVisible() && !Report(*hero).viewable; }, kWindowManagerTimeoutMs));
 }
 
 // The forced end shows the score list and then the notice over it.
@@ -211,10 +213,10 @@ TEST_F(WindowsInFront, AForcedEndShowsTheHistoryAndTheNotice) {
 // so that the player can confirm it and go back to the lobby.
 TEST_F(WindowsInFront, TheNoticeShowsOverAMinimisedTable) {
   form->SetWindowState(table_window::vbMinimized);
-  ASSERT_TRUE(WaitUntil([&] { return !Report(*form).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return !Report(*form).viewable; }, kWindowManagerTimeoutMs));
   const QWidget* notice = OpenNotice();
   const QPoint place = NoticePlace();
-  EXPECT_TRUE(WaitUntil(
+  EXPECT_TRUE(SpinUntil(
       [&] {
         const WindowReport r = Report(*notice);
         return r.managed && r.viewable && std::abs(r.rect.x() - place.x()) <= 1 &&
@@ -256,7 +258,7 @@ void PrintTo(const DragSurface& d, std::ostream* os) { *os << d.window; }
 // Drags window with the left button held down at inside [window pixels] by
 // the given distance [pixels] and releases the button there.
 void WindowsInFront::DragBy(const QWidget* window, QPoint inside, QPoint by) {
-  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
   Settle(200);
   const QPoint at = Report(*window).rect.topLeft();
   const QPoint from = at + inside;
@@ -266,11 +268,11 @@ void WindowsInFront::DragBy(const QWidget* window, QPoint inside, QPoint by) {
   bool following = false;
   for (int k = 1; k <= 20 && !following; ++k) {
     ASSERT_TRUE(MovePointer(from + QPoint(k % 2 ? -2 : 2, k % 2 ? 2 : -2)));
-    following = WaitUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
+    following = SpinUntil([&] { return Report(*window).rect.topLeft() != at; }, 200);
   }
   ASSERT_TRUE(MovePointer(from + by));
   const bool there =
-      WaitUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
+      SpinUntil([&] { return (Report(*window).rect.topLeft() - (at + by)).manhattanLength() <= 6; },
                 kWindowManagerTimeoutMs);
   ASSERT_TRUE(Release());
   Settle(300);
@@ -289,7 +291,7 @@ class EachDragSurface : public WindowsInFront, public ::testing::WithParamInterf
 
 TEST_P(EachDragSurface, AClickLeavesTheWindowWhereItIs) {
   const QWidget* window = (this->*GetParam().open)();
-  ASSERT_TRUE(WaitUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*window).viewable; }, kWindowManagerTimeoutMs));
   Settle(200);
   const QPoint at = Report(*window).rect.topLeft();
   ASSERT_TRUE(ClickAt(at + GetParam().inside));
@@ -304,14 +306,7 @@ TEST_P(EachDragSurface, AHeldButtonDragsTheWindow) {
   DragBy(window, GetParam().inside, QPoint(-40, 30));
 }
 
-std::string DragNameOf(const ::testing::TestParamInfo<DragSurface>& info) {
-  std::string name;
-  for (const char* c = info.param.window; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), DragNameOf);
+INSTANTIATE_TEST_SUITE_P(Table, EachDragSurface, ::testing::ValuesIn(kDragSurfaces), NameOf<DragSurface>);
 
 // After the player has dragged the table by its title strip, the windows
 // placed from the table's position open by the table where it now stands.
@@ -353,12 +348,12 @@ TEST_F(WindowsInFront, OpenWindowsStayOwnedWhenTheTablesWindowIsMadeAnew) {
   NativeWindow::MakeAnew(*form);
   const auto table = static_cast<uint32_t>(form->winId());
   ASSERT_NE(table, before);
-  ASSERT_TRUE(WaitUntil([&] { return Report(*form).viewable; }, kWindowManagerTimeoutMs));
+  ASSERT_TRUE(SpinUntil([&] { return Report(*form).viewable; }, kWindowManagerTimeoutMs));
   const std::pair<const QWidget*, QPoint> opened[] = {{settings, SettingsPlace()}, {history, HistoryPlace()}};
   for (const auto& [window, place] : opened) {
     SCOPED_TRACE(window->windowTitle().toStdString());
     const auto id = static_cast<uint32_t>(window->winId());
-    EXPECT_TRUE(WaitUntil([&] { return TransientFor(id) == table; }, kWindowManagerTimeoutMs))
+    EXPECT_TRUE(SpinUntil([&] { return TransientFor(id) == table; }, kWindowManagerTimeoutMs))
         << "owned by " << TransientFor(id) << ", the table is " << table;
     ExpectInFrontAt(window, place);
   }

@@ -115,17 +115,6 @@ void Settle(int ms) {
   }
 }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  for (;;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (done()) return true;
-    if (t.elapsed() > timeoutMs) return false;
-    QThread::msleep(10);
-  }
-}
-
 namespace {
 
 // Runs xdotool with args while Qt's events keep flowing.
@@ -134,7 +123,7 @@ bool XDoTool(const QStringList& args) {
   if (xdotool.isEmpty()) return false;
   QProcess process;
   process.start(xdotool, args);
-  const bool finished = WaitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
+  const bool finished = SpinUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
   return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 

@@ -7,8 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "support/spin.h"
 
 namespace wmtest {
 
@@ -35,8 +36,8 @@ QString Describe(const WindowReport& report);
 
 // Processes Qt's events for ms milliseconds (the window manager answers in between).
 void Settle(int ms);
-// Processes events until done() holds or timeoutMs has passed; done()'s last answer.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+// Waits for the window manager as every test waits for another process.
+using testsupport::SpinUntil;
 
 // Presses and releases the left button at a point of the screen through the
 // X server's test extension (xdotool), as a player's click arrives.
