@@ -1,11 +1,11 @@
 #include "platform/web_pane_library.h"
 
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 
 #include "platform/host.h"
 #include "platform/logging.h"
+#include "platform/shared_library.h"
 
 // Exported by Qt's GUI library, which makes the context itself only when
 // Qt::AA_ShareOpenGLContexts is on before the application is made.
@@ -44,19 +44,19 @@ WebPaneEntry LoadEntry(const QString& path) {
   if (library.entry != nullptr || library.triedPath == path) return library.entry;
   library.triedPath = path;
   ShareOpenGLContext();
-  QLibrary file(path);
-  if (!file.load()) {
-    qCWarning(lcPlatform, "advertisement panes stay empty: %s", qUtf8Printable(file.errorString()));
+  SharedLibrary file(path);
+  if (!file.Load(SharedLibrary::Binding::Lazy)) {
+    qCWarning(lcPlatform, "advertisement panes stay empty: %s", qUtf8Printable(file.ErrorString()));
     return nullptr;
   }
-  library.entry = reinterpret_cast<WebPaneEntry>(file.resolve(kWebPaneEntryName));
+  library.entry = reinterpret_cast<WebPaneEntry>(file.Resolve(kWebPaneEntryName));
   if (library.entry == nullptr) {
-    qCWarning(lcPlatform, "advertisement panes stay empty: %s has no %s", qUtf8Printable(path),
+    qCWarning(lcPlatform, "advertisement panes stay empty: %s has no %s", qUtf8Printable(file.LoadedFile()),
               kWebPaneEntryName);
-    file.unload();
+    file.Unload();
     return nullptr;
   }
-  qCInfo(lcPlatform, "web pane library loaded from %s", qUtf8Printable(path));
+  qCInfo(lcPlatform, "web pane library loaded from %s", qUtf8Printable(file.LoadedFile()));
   return library.entry;
 }
 

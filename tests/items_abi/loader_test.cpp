@@ -1,11 +1,16 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "items/abi/item_library.h"
 #include "scripted_plugin_test.h"
+#include "support/library_files.h"
 
 using namespace items;
+using testsupport::ProcessMaps;
 
 using Loader = ScriptedPluginTest;
 
@@ -30,7 +35,7 @@ TEST_F(Loader, EveryBrokenLibraryCountsAsNoLibrary) {
     const char* variant;
     LoadResult result;
   } cases[] = {
-      {"missing", LoadResult::Missing},        {"not_a_library", LoadResult::LoadFailed},
+      {"missing", LoadResult::Missing},        {"not_a_library", LoadResult::NotWholeLibrary},
       {"no_entry", LoadResult::NoEntry},       {"wrong_version", LoadResult::WrongVersion},
       {"short_table", LoadResult::ShortTable}, {"null_member", LoadResult::MissingMember},
   };
@@ -72,4 +77,53 @@ TEST_F(Loader, TheDevelopmentPluginLoads) {
   host.programFolder = folder.path();
   EXPECT_EQ(LoadItemLibrary(ItemLibraryPath()), LoadResult::Loaded);
   EXPECT_TRUE(CreateItemObject());
+}
+
+TEST_F(Loader, TheLibraryLoadedIsTheOneInThePluginFolder) {
+  // The good build where the client looks, another version's build wherever
+  // a searching loader would look first.
+  const QString good = LibraryPath();
+  UseVariant("wrong_version");
+  const QString other = LibraryPath();
+  QTemporaryDir folder;
+  host.programFolder = folder.path();
+  ASSERT_TRUE(testsupport::PlaceCopy(good, LibraryPath()));
+  QStringList decoys;
+  for (const QString& sub : testsupport::DecoyFolders()) {
+    decoys << folder.path() + QStringLiteral("/plugin/") + sub + QStringLiteral("/libitemclient.so");
+    ASSERT_TRUE(testsupport::PlaceCopy(other, decoys.back()));
+  }
+  EXPECT_EQ(LoadItemLibrary(ItemLibraryPath()), LoadResult::Loaded);
+  EXPECT_TRUE(ProcessMaps(LibraryPath()));
+  for (const QString& decoy : decoys) EXPECT_FALSE(ProcessMaps(decoy)) << decoy.toStdString();
+}
+
+using LoaderDeathTest = Loader;
+
+// Mapping a cut library kills the process with SIGBUS, and opening a named
+// pipe waits for a writer: each load runs in a child, so that such a fault
+// fails the test instead of ending the test program.
+TEST_F(LoaderDeathTest, ACutLibraryOrAPipeIsNoLibraryAndTheProcessGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  const QString good = LibraryPath();
+  QTemporaryDir folder;
+  host.programFolder = folder.path();
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("plugin")));
+  const qsizetype size = QFile(good).size();
+  for (const qsizetype at : {qsizetype{64}, size / 4, size / 2, size - 1, qsizetype{-1}}) {
+    SCOPED_TRACE(at);
+    QFile::remove(LibraryPath());
+    if (at >= 0)
+      ASSERT_TRUE(testsupport::WriteCutCopy(good, LibraryPath(), at));
+    else
+      ASSERT_EQ(::mkfifo(QFile::encodeName(LibraryPath()).constData(), 0600), 0);
+    EXPECT_EXIT(
+        {
+          ::alarm(20);
+          const bool none = LoadItemLibrary(ItemLibraryPath()) == LoadResult::NotWholeLibrary &&
+                            !CreateItemObject() && !ItemObjectExists() && shared::g_nItemDllState == 0;
+          std::_Exit(none && !ProcessMaps(LibraryPath()) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "item plug-in library not loaded: .*libitemclient.so is no library");
+  }
 }

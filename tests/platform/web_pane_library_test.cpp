@@ -1,19 +1,26 @@
 // The web pane library is loaded from the program folder when a pane is
 // first needed; a library that cannot be used gives no pane, says so once
-// and is not tried again.
+// and is not tried again. A loaded library stays for the rest of the
+// process, so the tests that load one run in a child process.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include "platform/web_pane_library.h"
+#include "support/library_files.h"
 #include "support/table_test.h"
+
+using namespace testsupport;
 
 namespace {
 
 QStringList g_warnings;
+QStringList g_infos;
 void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtWarningMsg) g_warnings << text;
+  if (type == QtInfoMsg) g_infos << text;
 }
 
 class WebPaneLibraryTest : public testsupport::TableTest {
@@ -23,6 +30,7 @@ class WebPaneLibraryTest : public testsupport::TableTest {
     ASSERT_TRUE(folder.isValid());
     host.programFolder = folder.path();
     g_warnings.clear();
+    g_infos.clear();
     m_previous = qInstallMessageHandler(KeepWarnings);
   }
   void TearDown() override {
@@ -39,8 +47,45 @@ class WebPaneLibraryTest : public testsupport::TableTest {
 
 }  // namespace
 
-TEST_F(WebPaneLibraryTest, TheLibraryIsLookedForInTheProgramFolder) {
-  EXPECT_EQ(platform::WebPaneLibraryPath(), LibraryPath());
+using WebPaneLibraryDeathTest = WebPaneLibraryTest;
+
+TEST_F(WebPaneLibraryDeathTest, TheFileInTheProgramFolderIsTheOneLoadedAndLogged) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  ASSERT_TRUE(PlaceCopy(QStringLiteral(WEB_PANE_STUB), LibraryPath()));
+  QStringList decoys;
+  for (const QString& sub : DecoyFolders()) {
+    decoys << folder.path() + QLatin1Char('/') + sub + QStringLiteral("/libtcwebpane.so");
+    ASSERT_TRUE(PlaceCopy(QStringLiteral(WEB_PANE_STUB), decoys.back()));
+  }
+  EXPECT_EXIT(
+      {
+        QLoggingCategory::setFilterRules(QStringLiteral("tableclient.platform.info=true"));
+        const bool noPane = platform::MakeLibraryWebPane() == nullptr;  // the stub makes none
+        bool decoyMapped = false;
+        for (const QString& decoy : decoys) decoyMapped = decoyMapped || ProcessMaps(decoy);
+        const bool logged = g_infos.contains(QStringLiteral("web pane library loaded from ") + LibraryPath());
+        std::_Exit(noPane && ProcessMaps(LibraryPath()) && !decoyMapped && logged ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WebPaneLibraryDeathTest, ACutLibraryGivesNoPaneAndTheProcessGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QString whole = QStringLiteral(WEB_PANE_LIBRARY);
+  const qsizetype size = QFile(whole).size();
+  for (const qsizetype at : {qsizetype{10000}, size / 2, size - 1}) {
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(WriteCutCopy(whole, LibraryPath(), at));
+    // Mapping a cut library kills the process with SIGBUS.
+    EXPECT_EXIT(
+        {
+          const bool noPane = platform::MakeLibraryWebPane() == nullptr;
+          const bool said = g_warnings.size() == 1 && g_warnings[0].contains(LibraryPath()) &&
+                            g_warnings[0].contains(QStringLiteral("cut short"));
+          std::_Exit(noPane && said && !ProcessMaps(LibraryPath()) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {

@@ -1,19 +1,17 @@
 #include "items/abi/item_library.h"
 
-#include <QFileInfo>
-#include <QLibrary>
 #include <memory>
 
 #include "items/abi/logging.h"
 #include "platform/host.h"
+#include "platform/shared_library.h"
 
 namespace items {
 
 namespace {
 
 struct Library {
-  std::unique_ptr<QLibrary> library;
-  QString path;  // as asked for; QLibrary may report another form of it
+  std::unique_ptr<platform::SharedLibrary> library;
   const itemclient_functions* functions = nullptr;
 };
 Library g_library;
@@ -34,18 +32,18 @@ LoadResult CheckTable(const itemclient_functions* table) {
 }
 
 LoadResult Load(const QString& path) {
-  if (!QFileInfo(path).isFile()) return LoadResult::Missing;
-  auto library = std::make_unique<QLibrary>(path);
-  // Resolve every symbol now: a library that needs what is not there fails
+  auto library = std::make_unique<platform::SharedLibrary>(path);
+  // Every symbol bound now: a library that needs what is not there fails
   // here instead of in the middle of a call.
-  library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-  if (!library->load()) {
-    qCWarning(lcItemAbi) << "item plug-in library not loaded:" << library->errorString();
-    return LoadResult::LoadFailed;
+  if (!library->Load(platform::SharedLibrary::Binding::Now)) {
+    const platform::ElfFileCheck check = library->FileCheck();
+    if (check == platform::ElfFileCheck::Missing) return LoadResult::Missing;
+    qCWarning(lcItemAbi, "item plug-in library not loaded: %s", qUtf8Printable(library->ErrorString()));
+    return check == platform::ElfFileCheck::Whole ? LoadResult::LoadFailed : LoadResult::NotWholeLibrary;
   }
-  auto entry = reinterpret_cast<itemclient_entry_fn>(library->resolve(ITEMCLIENT_ENTRY_NAME));
+  auto entry = reinterpret_cast<itemclient_entry_fn>(library->Resolve(ITEMCLIENT_ENTRY_NAME));
   if (entry == nullptr) {
-    library->unload();
+    library->Unload();
     return LoadResult::NoEntry;
   }
   const itemclient_functions* table = nullptr;
@@ -58,11 +56,10 @@ LoadResult Load(const QString& path) {
     // the library unusable.
   }
   if (result != LoadResult::Loaded) {
-    library->unload();
+    library->Unload();
     return result;
   }
   g_library.library = std::move(library);
-  g_library.path = path;
   g_library.functions = table;
   return LoadResult::Loaded;
 }
@@ -75,6 +72,8 @@ const char* LoadResultName(LoadResult result) {
       return "loaded";
     case LoadResult::Missing:
       return "no library";
+    case LoadResult::NotWholeLibrary:
+      return "not a whole library";
     case LoadResult::LoadFailed:
       return "library failed to load";
     case LoadResult::NoEntry:
@@ -99,11 +98,14 @@ QString ItemLibraryPath() {
 
 LoadResult LoadItemLibrary(const QString& path) {
   if (g_library.functions != nullptr) {
-    if (g_library.path == path) return LoadResult::Loaded;
+    if (g_library.library->FileName() == path) return LoadResult::Loaded;
     UnloadItemLibrary();
   }
   const LoadResult result = Load(path);
-  qCInfo(lcItemAbi) << "item plug-in" << path << ":" << LoadResultName(result);
+  if (result == LoadResult::Loaded)
+    qCInfo(lcItemAbi, "item plug-in loaded from %s", qUtf8Printable(g_library.library->LoadedFile()));
+  else
+    qCInfo(lcItemAbi, "item plug-in %s: %s", qUtf8Printable(path), LoadResultName(result));
   return result;
 }
 
@@ -111,9 +113,8 @@ const itemclient_functions* ItemFunctions() { return g_library.functions; }
 
 void UnloadItemLibrary() {
   g_library.functions = nullptr;
-  if (g_library.library) g_library.library->unload();
+  if (g_library.library) g_library.library->Unload();
   g_library.library.reset();
-  g_library.path.clear();
 }
 
 }  // namespace items

@@ -8,14 +8,15 @@ namespace items {
 
 enum class LoadResult {
   Loaded,
-  Missing,        // no file at the path
-  LoadFailed,     // the file is no library, or it needs what is not there
-  NoEntry,        // no itemclient_entry
-  NoTable,        // the entry gave null
-  EntryThrew,     // an exception left the entry
-  WrongVersion,   // the table speaks another ABI version
-  ShortTable,     // the table is smaller than the client's
-  MissingMember,  // a member of the table is null
+  Missing,          // no file at the path
+  NotWholeLibrary,  // a file cut short, a pipe, no ELF file (never handed to the system's loader)
+  LoadFailed,       // the system's loader refused it: another machine, or it needs what is not there
+  NoEntry,          // no itemclient_entry
+  NoTable,          // the entry gave null
+  EntryThrew,       // an exception left the entry
+  WrongVersion,     // the table speaks another ABI version
+  ShortTable,       // the table is smaller than the client's
+  MissingMember,    // a member of the table is null
 };
 const char* LoadResultName(LoadResult result);
 

@@ -1,0 +1,110 @@
+// Libraries of the installation are loaded from exactly the path named, and
+// only once the file is a whole library: a cut copy is refused before the
+// system maps it, as mapping past a file's end kills the process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/elf_file_check.h"
+#include "platform/shared_library.h"
+#include "support/library_files.h"
+
+using platform::CheckElfFile;
+using platform::ElfFileCheck;
+using platform::SharedLibrary;
+using namespace testsupport;
+
+namespace {
+
+std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+TEST(ElfFileCheck, ARealLibraryIsWholeAndEveryCutOfItIsNot) {
+  const QString library = QStringLiteral(WEB_PANE_LIBRARY);
+  QTemporaryDir folder;
+  const QString copy = folder.path() + QStringLiteral("/libcopy.so");
+  ASSERT_TRUE(PlaceCopy(library, copy));
+  EXPECT_EQ(CheckElfFile(Native(copy)), ElfFileCheck::Whole);
+  for (const qsizetype at : CutPoints(QFile(library).size())) {
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(WriteCutCopy(library, copy, at));
+    EXPECT_NE(CheckElfFile(Native(copy)), ElfFileCheck::Whole);
+  }
+}
+
+TEST(ElfFileCheck, FilesThatAreNoLibrary) {
+  QTemporaryDir folder;
+  const QString text = folder.path() + QStringLiteral("/text.so");
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("not a library\n").repeated(10));
+  file.close();
+  const QString empty = folder.path() + QStringLiteral("/empty.so");
+  ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+  const struct {
+    const char* name;
+    QString path;
+    ElfFileCheck want;
+  } cases[] = {
+      {"missing", folder.path() + QStringLiteral("/none.so"), ElfFileCheck::Missing},
+      {"a folder", folder.path(), ElfFileCheck::NotRegular},
+      {"text", text, ElfFileCheck::NotElf},
+      {"empty", empty, ElfFileCheck::NotElf},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckElfFile(Native(c.path)), c.want);
+  }
+}
+
+TEST(ElfFileCheckDeathTest, ANamedPipeIsNoLibraryAndIsNotWaitedOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  QTemporaryDir folder;
+  const QString pipe = folder.path() + QStringLiteral("/libpipe.so");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // A check that waited for a writer would be ended by the alarm.
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        std::_Exit(CheckElfFile(Native(pipe)) == ElfFileCheck::NotRegular ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SharedLibrary, LoadsTheFileNamedAndNoCopyBesideIt) {
+  QTemporaryDir folder;
+  const QString named = folder.path() + QStringLiteral("/libtcwebpane.so");
+  ASSERT_TRUE(PlaceCopy(QStringLiteral(WEB_PANE_STUB), named));
+  QStringList decoys;
+  for (const QString& sub : DecoyFolders()) {
+    decoys << folder.path() + QLatin1Char('/') + sub + QStringLiteral("/libtcwebpane.so");
+    ASSERT_TRUE(PlaceCopy(QStringLiteral(WEB_PANE_STUB), decoys.back()));
+  }
+  SharedLibrary library(named);
+  ASSERT_TRUE(library.Load(SharedLibrary::Binding::Now)) << library.ErrorString().toStdString();
+  EXPECT_NE(library.Resolve("tcwebpane_create"), nullptr);
+  EXPECT_EQ(library.LoadedFile(), named);
+  EXPECT_TRUE(ProcessMaps(named));
+  for (const QString& decoy : decoys) EXPECT_FALSE(ProcessMaps(decoy)) << decoy.toStdString();
+  library.Unload();
+  EXPECT_FALSE(ProcessMaps(named));
+  EXPECT_EQ(library.LoadedFile(), QString());
+}
+
+TEST(SharedLibrary, AFileThatIsNoWholeLibraryIsNeverHandedToTheSystem) {
+  QTemporaryDir folder;
+  const QString cut = folder.path() + QStringLiteral("/libcut.so");
+  ASSERT_TRUE(
+      WriteCutCopy(QStringLiteral(WEB_PANE_STUB), cut, QFile(QStringLiteral(WEB_PANE_STUB)).size() - 1));
+  SharedLibrary library(cut);
+  EXPECT_FALSE(library.Load(SharedLibrary::Binding::Lazy));
+  EXPECT_EQ(library.FileCheck(), ElfFileCheck::HeadersCut);
+  EXPECT_TRUE(library.ErrorString().startsWith(cut + QStringLiteral(" is no library: cut short")))
+      << library.ErrorString().toStdString();
+  EXPECT_FALSE(ProcessMaps(cut));
+}
