@@ -3,10 +3,12 @@
 // Only web addresses are loaded: any other address is reported as a
 // navigation error (status 0) without a load. A load that fails, or a page
 // whose HTTP status is 400 or more, is a navigation error; a page that loads
-// completes. The page opens no context menu. The client guards the event
-// handlers it installs, so nothing here catches.
+// completes. The pane shows an advertisement, not an application: the page
+// opens no context menu, no dialog and no window. The client guards the
+// event handlers it installs, so nothing here catches.
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -31,6 +33,42 @@ void AllowRootWithoutSandbox() {
   qCWarning(lcWebPane, "running as root: the advertisement pages run without the browser sandbox");
 }
 
+// A page that opens nothing over the table: its dialogs are answered as if
+// the player had cancelled them (a page can open them in a loop), and a new
+// window is never made. Each kind is logged once a page.
+class AdvertPage : public QWebEnginePage {
+ public:
+  using QWebEnginePage::QWebEnginePage;
+
+ protected:
+  void javaScriptAlert(const QUrl&, const QString&) override { Refused("an alert"); }
+  bool javaScriptConfirm(const QUrl&, const QString&) override {
+    Refused("a confirmation");  // also the question before leaving a page
+    return false;
+  }
+  bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+    Refused("a prompt");
+    return false;
+  }
+  QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
+    Refused("a file chooser");
+    return {};
+  }
+  QWebEnginePage* createWindow(WebWindowType) override {
+    Refused("a new window");
+    return nullptr;
+  }
+
+ private:
+  void Refused(const char* what) {
+    if (m_logged.contains(what)) return;
+    m_logged.insert(what);
+    qCDebug(lcWebPane, "the advertisement page asked for %s; none is shown", what);
+  }
+
+  QSet<QByteArray> m_logged;
+};
+
 class QtWebPane : public WebPane {
  public:
   QtWebPane();
@@ -54,6 +92,7 @@ QWebEngineView* NewView() {
 
 QtWebPane::QtWebPane() : m_view(NewView()) {
   m_view->setContextMenuPolicy(Qt::NoContextMenu);
+  m_view->setPage(new AdvertPage(m_view));
   // Only the main frame's loads arrive here; frames inside the page do not.
   QObject::connect(m_view->page(), &QWebEnginePage::loadingChanged, m_view,
                    [this](const QWebEngineLoadingInfo& info) {

@@ -13,6 +13,7 @@
 #include "support/client_process.h"
 #include "support/fake_game_server.h"
 #include "support/fake_lobby.h"
+#include "support/library_files.h"
 #include "support/page_server.h"
 #include "support/process_tree.h"
 #include "support/spin.h"
@@ -33,7 +34,7 @@ class AdvertEndToEnd : public ::testing::Test {
     ASSERT_TRUE(QFile::exists(client.ProgramFolder() + QStringLiteral("/libtcwebpane.so")));
   }
   // Logs in with the advertisement address, then fills the table.
-  void Start(const QString& adUrl) {
+  void Start(const QString& adUrl, const QProcessEnvironment& logging = {}) {
     server.OnFrame = [this, adUrl](const MessageFrame& f) {
       if (f.MsgNo() != MsgLogin) return;
       server.Send(BuildLoginReply({.result = wire::login_reply::kAccepted, .adUrl = adUrl.toStdString()}));
@@ -44,8 +45,10 @@ class AdvertEndToEnd : public ::testing::Test {
                                    .seatBit = seatBit,
                                    .noItems = 1}));
     };
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.table_window.info=true"));
+    QProcessEnvironment env = logging;
+    const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               rules + QStringLiteral(";tableclient.table_window.info=true"));
     client.Start(QStringLiteral("zhang$s3cret$127.0.0.1$%1$一号房间$0$").arg(server.Port()), env);
   }
   // The full table minimises the lobby: every frame before it was handled.
@@ -61,6 +64,17 @@ class AdvertEndToEnd : public ::testing::Test {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
   }
   size_t Processes() { return ProcessTree(client.Process().processId()).size(); }
+  // A table whose web pane library cannot be loaded, for the reason given.
+  void ExpectEmptyPanesAndATableThatGoesOn(const QString& why) {
+    Start(pages.Url(QStringLiteral("/ok")));
+    ASSERT_TRUE(TableSeated());
+    const QString said = QStringLiteral("advertisement panes stay empty: ") + client.ProgramFolder() +
+                         QStringLiteral("/libtcwebpane.so is no library: ") + why;
+    ASSERT_TRUE(SpinUntil([&] { return client.Output().contains(said); })) << said.toStdString();
+    EXPECT_TRUE(pages.requests.isEmpty());
+    EXPECT_EQ(Processes(), 1u);
+    EXPECT_TRUE(client.Running());
+  }
 
   FakeGameServer server;
   ClientProcess client;
@@ -111,11 +125,37 @@ TEST_F(AdvertEndToEnd, APageThatAnswers404IsANavigationError) {
 
 TEST_F(AdvertEndToEnd, WithoutTheLibraryThePanesStayEmptyAndTheTableGoesOn) {
   ASSERT_TRUE(QFile::remove(client.ProgramFolder() + QStringLiteral("/libtcwebpane.so")));
-  Start(pages.Url(QStringLiteral("/ok")));
-  ASSERT_TRUE(TableSeated());
-  ASSERT_TRUE(
-      SpinUntil([&] { return client.Output().contains(QStringLiteral("advertisement panes stay empty")); }));
-  EXPECT_TRUE(pages.requests.isEmpty());
-  EXPECT_EQ(Processes(), 1u);
+  ExpectEmptyPanesAndATableThatGoesOn(QStringLiteral("no such file"));
+}
+
+TEST_F(AdvertEndToEnd, ACutLibraryLeavesThePanesEmptyAndTheTableGoesOn) {
+  // Mapping the cut library would kill the client with SIGBUS.
+  ASSERT_TRUE(WriteCutCopy(BuildFolder() + QStringLiteral("/bin/libtcwebpane.so"),
+                           client.ProgramFolder() + QStringLiteral("/libtcwebpane.so"), 10000));
+  ExpectEmptyPanesAndATableThatGoesOn(QStringLiteral("cut short"));
+}
+
+TEST_F(AdvertEndToEnd, APageOpensNoDialogAndNoWindow) {
+  // Each dialog waits for an answer that a shown dialog would keep back; the
+  // page reports the answers it got by asking for a picture.
+  pages.pages[QStringLiteral("/ok/dialogs")] = R"(<html><body><script>
+    for (let i = 0; i < 20; ++i) alert('alert ' + i);
+    const confirmed = confirm('confirm');
+    const answer = prompt('prompt', 'default');
+    window.open('/ok/popup', '_blank');
+    new Image().src = '/ok/answers?confirm=' + confirmed + '&prompt=' + answer;
+  </script></body></html>)";
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.platform.debug=true"));
+  Start(pages.Url(QStringLiteral("/ok/dialogs")), env);
+  ASSERT_TRUE(SpinUntil(
+      [&] { return pages.requests.contains(QStringLiteral("/ok/answers?confirm=false&prompt=null")); },
+      kWebEngineStartMs))
+      << pages.requests.join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(pages.requests.contains(QStringLiteral("/ok/popup")));
+  EXPECT_EQ(client.Output().count(QStringLiteral("the advertisement page asked for an alert; none is shown")),
+            1);
+  EXPECT_TRUE(client.Output().contains(
+      QStringLiteral("the advertisement page asked for a new window; none is shown")));
   EXPECT_TRUE(client.Running());
 }

@@ -14,9 +14,10 @@ QByteArray PathOf(const QByteArray& head) {
   return words.size() >= 2 ? words[1] : QByteArray();
 }
 
-QByteArray Answer(const QByteArray& path) {
+QByteArray Answer(const QByteArray& path, const QHash<QString, QByteArray>& pages) {
   const bool ok = path.startsWith("/ok");
-  const QByteArray body = ok ? "<html><body>advert</body></html>" : "<html><body>not found</body></html>";
+  const QByteArray body = !ok ? "<html><body>not found</body></html>"
+                              : pages.value(QString::fromLatin1(path), "<html><body>advert</body></html>");
   return (ok ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
          QByteArray("Content-Type: text/html\r\nConnection: close\r\nContent-Length: ") +
          QByteArray::number(body.size()) + "\r\n\r\n" + body;
@@ -35,7 +36,7 @@ PageServer::PageServer() {
         if (!head.contains("\r\n\r\n")) return;
         const QByteArray path = PathOf(head);
         requests << QString::fromLatin1(path);
-        socket->write(Answer(path));
+        socket->write(Answer(path, pages));
         socket->disconnectFromHost();
       });
     }
