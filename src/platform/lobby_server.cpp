@@ -35,6 +35,11 @@ void LobbyServer::DropClient() {
   if (m_client) m_client->abort();
 }
 
+void LobbyServer::Close() {
+  m_server.close();  // removes the socket, so a lookup is refused
+  DropClient();
+}
+
 void LobbyServer::Accept() {
   while (QLocalSocket* socket = m_server.nextPendingConnection()) {
     // A newer client replaces the older one (the client reconnects when it

@@ -24,6 +24,9 @@ class LobbyServer {
   bool Send(const LobbyRecord& record);
   // Drops the client's connection (the lobby window "closes" for it).
   void DropClient();
+  // Stops serving the link: no client finds the lobby any more and the
+  // connected one is dropped (the lobby window is gone).
+  void Close();
 
   // Every record from the client, system commands included; a system command
   // is answered after this returns unless AnswerSysCommands is false.

@@ -165,10 +165,13 @@ void TableReferee::Settlement(const MessageFrame& f) {
     for (const CardCode c : hand) ids.insert(CardId(c));
     for (const CardCode c : m_played[seat]) ids.insert(CardId(c));
     const auto amount = static_cast<int64_t>(r.U64LE(st::kFinal));
-    // The board shows the three side by side; the total shares its lowest byte with the level.
-    if (r.U64LE(st::kTotal) != r.U64LE(st::kFinal) || r.U64LE(st::kSubtotal) != r.U64LE(st::kFinal))
-      Fault("the total, the subtotal and the final result disagree");
     const bool winner = left == 0;
+    // The total shares its lowest byte with the level.
+    if (r.U64LE(st::kTotal) != r.U64LE(st::kFinal)) Fault("the total and the final result disagree");
+    // The subtotal is what a seat that did not go out pays: nothing on the winning side.
+    const bool pays = !winner && r[st::kSign] == 2;
+    if (r.U64LE(st::kSubtotal) != (winner || pays ? r.U64LE(st::kFinal) : 0))
+      Fault("the subtotal is not what the seat wins or pays");
     winners += winner;
     sum += winner || r[st::kSign] == 1 ? amount : -amount;
   }

@@ -128,10 +128,11 @@ QStringList Rows(const table_window::classIniFile& file, int handNo, int k) {
 
 // The hand's section against what the table sent: the seats' names and
 // avatars, the opening lines of each seat's score, its subtotal and final
-// result (the development table gives both the amount's size; the seat that
-// went out writes its subtotal plainly, the others with the non-winner's
-// minus; a gain is highlighted). `gold` is each seat's gold before the hand;
-// it leaves with the gold after it.
+// result (the final result is the amount's size; the seat that went out
+// writes it as its subtotal plainly, a losing seat with the non-winner's
+// minus, and the winner's partner pays nothing, 0; a gain is highlighted).
+// `gold` is each seat's gold before the hand; it leaves with the gold after
+// it.
 void ExpectHandRecord(const table_window::classIniFile& file, int handNo, const SettledHand& hand,
                       std::array<qint64, 4>& gold) {
   const QString section = Section(handNo);
@@ -148,8 +149,9 @@ void ExpectHandRecord(const table_window::classIniFile& file, int handNo, const 
     ASSERT_GE(score.size(), 2);
     EXPECT_EQ(score[0], QStringLiteral("房间底金：%1").arg(kRoomStake));
     EXPECT_EQ(score[1], QStringLiteral("初始金币：%1").arg(gold[i]));
-    const QString subtotal = (i == hand.outSeat ? QStringLiteral("小计：") : QStringLiteral("小计： -")) +
-                             size + QStringLiteral("金币");
+    const QString subtotal = i == hand.outSeat ? QStringLiteral("小计：") + size + QStringLiteral("金币")
+                             : amount < 0 ? QStringLiteral("小计： -") + size + QStringLiteral("金币")
+                                          : QStringLiteral("小计： 0金币");
     const qsizetype at = score.indexOf(subtotal);
     ASSERT_GE(at, 0) << score.join(QLatin1Char('|')).toStdString();
     ASSERT_LT(at + 1, score.size());

@@ -165,14 +165,23 @@ TEST_F(LobbyLinkTest, LobbyMessagesReachTheWindowProcedureOnlyOnceInstalled) {
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x16, 0x400}));
 }
 
+// The lobby's process ends, or its window closes while the process waits
+// for the client to end.
 TEST_F(LobbyLinkTest, AGoneLobbyIsNoticedOnTheNextLookUp) {
-  auto lobby = std::make_unique<LobbyServer>(kTitle);
-  ASSERT_TRUE(lobby->Listen());
-  QtLobbyLink link;
-  ASSERT_TRUE(link.Find(kTitle));
-  lobby.reset();
-  EXPECT_TRUE(SpinUntil([&] { return !link.Find(kTitle); }));
-  EXPECT_FALSE(link.Post(0x16, 0, 0));
+  for (const bool processGoesOn : {false, true}) {
+    SCOPED_TRACE(processGoesOn ? "the lobby closes the link" : "the lobby ends");
+    auto lobby = std::make_unique<LobbyServer>(kTitle);
+    ASSERT_TRUE(lobby->Listen());
+    QtLobbyLink link;
+    ASSERT_TRUE(link.Find(kTitle));
+    ASSERT_TRUE(SpinUntil([&] { return lobby->ClientConnected(); }));
+    if (processGoesOn)
+      lobby->Close();
+    else
+      lobby.reset();
+    EXPECT_TRUE(SpinUntil([&] { return !link.Find(kTitle); }));
+    EXPECT_FALSE(link.Post(0x16, 0, 0));
+  }
 }
 
 // A leave order's handler waits with events running; a connect order that

@@ -18,8 +18,12 @@ int main(int argc, char** argv) {
   QCommandLineOption pause("pause", "Pause before each move of a computer seat [ms]; 0 for tests.", "ms",
                            "800");
   QCommandLineOption seed("seed", "Seed of the shuffle (default: a new one each run).", "n");
-  QCommandLineOption turnSeconds("turn-seconds", "Seconds of each turn and of the client's countdowns.", "s",
-                                 QString::number(devserver::kDefaultTurnSeconds));
+  QCommandLineOption turnSeconds(
+      "turn-seconds",
+      "Seconds on the client's clock for each turn to play, sent in the login reply and in every play relay "
+      "(the client takes a value below 2 as 12). The bid clock (10 s) and the ready countdown are the "
+      "client's own.",
+      "s", QString::number(devserver::kDefaultTurnSeconds));
   QCommandLineOption deck(
       "deck", "A scripted deal for the next hand (repeat for later hands); see the README.", "file");
   QCommandLineOption items(

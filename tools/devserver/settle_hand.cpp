@@ -54,7 +54,10 @@ HandResult SettleHand(const std::array<Seat, kSeatCount>& seats, int winner, int
     // set them; the levels here never change anyway.
     f.level = static_cast<uint8_t>(magnitude & 0xFF);
     f.finalResult = magnitude;
-    f.subtotal = magnitude;
+    // The board shows a seat that did not go out with the subtotal it pays,
+    // behind a minus whatever its sign: a loss is paid, while the winner's
+    // partner pays nothing.
+    f.subtotal = s == winner || result.amounts[s] < 0 ? magnitude : 0;
     f.sign = result.amounts[s] > 0 ? kSignPlus : kSignMinus;
     for (const Announcement& a : announcements) {
       if (a.seat != s) continue;

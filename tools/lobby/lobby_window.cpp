@@ -1,5 +1,7 @@
 #include "lobby_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProcessEnvironment>
@@ -14,6 +16,12 @@ constexpr uint32_t LobbyQueryState = 0x465;
 constexpr uint32_t LobbyCloseRequest = 0x303;
 constexpr uint32_t LobbyLeaveOrder = 0x400;
 constexpr uint32_t LobbyConnectNow = 0x16;
+
+// A client that finds the lobby gone on its next look-up ends at once; one
+// that needs no look-up meanwhile (a game server that is still there) is
+// ended after this, so the lobby's process does not stay for ever.
+constexpr int kClientEndWaitMs = 15000;
+constexpr int kClientTerminateWaitMs = 5000;
 
 }  // namespace
 
@@ -74,14 +82,15 @@ LobbyWindow::LobbyWindow(const QString& title, const QString& clientPath, const 
   m_server.Received = [this](const platform::LobbyRecord& r) { OnRecord(r); };
   m_server.ClientArrived = [this] { Note(QStringLiteral("the table client found the lobby")); };
   m_client.setProcessChannelMode(QProcess::ForwardedChannels);
-  connect(&m_client, &QProcess::finished, this,
-          [this](int code) { Note(QStringLiteral("the table client ended (exit code %1)").arg(code)); });
+  connect(&m_client, &QProcess::finished, this, &LobbyWindow::OnClientEnded);
+  m_clientEndLimit.setSingleShot(true);
+  connect(&m_clientEndLimit, &QTimer::timeout, this, &LobbyWindow::EndClient);
 }
 
 bool LobbyWindow::Listen() { return m_server.Listen(); }
 
 void LobbyWindow::StartClient() {
-  if (m_client.state() != QProcess::NotRunning) return;
+  if (m_closed || m_client.state() != QProcess::NotRunning) return;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // Handed over in the environment, which other users cannot read: the line
   // carries the login key and the proxy password.
@@ -111,4 +120,37 @@ void LobbyWindow::SendToClient(uint32_t message) {
   const bool sent = m_server.Send({message, 0, 0});
   Note(
       QStringLiteral("%1 0x%2 to the table client").arg(sent ? "sent" : "no client for").arg(message, 0, 16));
+}
+
+// A lobby that goes away leaves the client running: the client ends when it
+// next looks the lobby up and finds none. So the link closes at once, and
+// the program waits for the client instead of killing it with its process.
+void LobbyWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (m_closed) return;
+  m_closed = true;
+  m_server.Close();
+  Note(QStringLiteral("the lobby window closed"));  // scripts/run ends the game server on this line
+  if (m_client.state() == QProcess::NotRunning) return QCoreApplication::quit();
+  Note(QStringLiteral("waiting at most %1 s for the table client to end").arg(kClientEndWaitMs / 1000));
+  m_clientEndLimit.start(kClientEndWaitMs);
+}
+
+void LobbyWindow::OnClientEnded(int exitCode, QProcess::ExitStatus status) {
+  if (status == QProcess::NormalExit)
+    Note(QStringLiteral("the table client ended (exit code %1)").arg(exitCode));
+  else
+    Note(QStringLiteral("the table client was ended by signal %1").arg(exitCode));
+  if (!m_closed) return;
+  m_clientEndLimit.stop();
+  QCoreApplication::quit();
+}
+
+void LobbyWindow::EndClient() {
+  Note(QStringLiteral("the table client has not ended within %1 s; ending it").arg(kClientEndWaitMs / 1000));
+  m_client.terminate();
+  if (m_client.waitForFinished(kClientTerminateWaitMs)) return;
+  m_client.kill();
+  m_client.waitForFinished(kClientTerminateWaitMs);
+  QCoreApplication::quit();  // ended or not, the lobby has waited enough
 }

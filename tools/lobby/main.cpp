@@ -5,12 +5,17 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include "close_on_terminate.h"
 #include "lobby_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The window ends the program itself: once closed, it waits for the client.
+  app.setQuitOnLastWindowClosed(false);
   QCommandLineParser parser;
-  parser.setApplicationDescription("A lobby stand-in for the table client.");
+  parser.setApplicationDescription(
+      "A lobby stand-in for the table client. Closing its window (or SIGTERM) closes the lobby link and "
+      "waits for the client to end on its own before the stand-in ends.");
   parser.addHelpOption();
   const struct {
     const char* name;
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "lobby: cannot serve the lobby link" << Qt::endl;
     return 1;
   }
+  CloseOnTerminate(window);
   window.show();
   if (!parser.isSet(noStart)) window.StartClient();
   return app.exec();
