@@ -1,5 +1,6 @@
 #include "platform/web_pane_library.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -43,6 +44,12 @@ WebPaneEntry LoadEntry(const QString& path) {
   // it is never unloaded, whatever path is asked for later.
   if (library.entry != nullptr || library.triedPath == path) return library.entry;
   library.triedPath = path;
+  // The system's loader opens the file as it is: on a named pipe it would
+  // wait for good.
+  if (!QFileInfo(path).isFile()) {
+    qCWarning(lcPlatform, "advertisement panes stay empty: no library file %s", qUtf8Printable(path));
+    return nullptr;
+  }
   ShareOpenGLContext();
   QLibrary file(path);
   if (!file.load()) {
