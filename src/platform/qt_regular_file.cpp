@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/native_path.h"
 #include "platform/regular_file.h"
 
 namespace platform {
@@ -10,8 +11,7 @@ namespace platform {
 bool OpenRegularFileForReading(QFile& file) {
   int fd = -1;
   struct stat st {};
-  const std::filesystem::path path(QFile::encodeName(file.fileName()).toStdString());
-  if (OpenRegularFile(path, O_RDONLY, fd, st) != FileOpen::Opened) return false;
+  if (OpenRegularFile(NativePath(file.fileName()), O_RDONLY, fd, st) != FileOpen::Opened) return false;
   if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
   ::close(fd);
   return false;

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "platform/host.h"
+#include "platform/native_path.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "settings/dialect_list.h"
@@ -43,10 +43,6 @@ int32_t ReadDialectFile(const QString& path) {
           .value_or(kDefaultDialectCode));
 }
 
-std::filesystem::path NativePath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 // Whether a file can be created in the program folder.
 bool FolderWritable(const QString& folder) {
   const QString probe = folder + QStringLiteral("/test.ini");
@@ -67,7 +63,8 @@ int32_t FirstLogin(const QString& folder, const QString& perUser) {
   }
   std::string bytes;
   mode_t mode = 0;
-  const platform::FileRead read = platform::ReadWholeFile(NativePath(folder + "/dialect.ini"), bytes, mode);
+  const platform::FileRead read =
+      platform::ReadWholeFile(platform::NativePath(folder + "/dialect.ini"), bytes, mode);
   // A template that is no regular file is as missing (a named pipe would
   // hold the copy for good); one that cannot be read leaves no copy.
   if (read == platform::FileRead::Missing || read == platform::FileRead::NotRegular) {
@@ -75,7 +72,8 @@ int32_t FirstLogin(const QString& folder, const QString& perUser) {
     return kDefaultDialectCode;
   }
   // A byte copy with the template's permissions, in one step.
-  if (read == platform::FileRead::Read) platform::ReplaceFileContents(NativePath(perUser), bytes, mode);
+  if (read == platform::FileRead::Read)
+    platform::ReplaceFileContents(platform::NativePath(perUser), bytes, mode);
   g_sDialectIni = perUser;
   return kDefaultDialectCode;  // the copy is read at the next login
 }

@@ -172,8 +172,11 @@ TEST_F(UcAniGifTest, AFileThatCannotBeReadEmptiesTheControl) {
   EXPECT_FALSE(gif->LoadAnimatedGIF_File(dir.path()));  // a folder
   const QString pipe = dir.filePath("pipe.gif");        // whose other end no one opens
   ASSERT_TRUE(testsupport::MakeNamedPipe(pipe.toStdString()));
+  bool loaded = true;
   EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe.toStdString()},
-                                                   [&] { EXPECT_FALSE(gif->LoadAnimatedGIF_File(pipe)); }));
+                                                   [&] { loaded = gif->LoadAnimatedGIF_File(pipe); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(gif->FrameCount(), 0);
   EXPECT_FALSE(gif->LoadAnimatedGIF_Array(QByteArray("GIF89a")));
   EXPECT_EQ(gif->LoopsRemaining(), -1);
 }

@@ -28,8 +28,10 @@ TEST(SoundDevice, MissingOrForeignFilesMakeNoBuffer) {
   // A named pipe whose other end no one opens: refused at once.
   const QString pipe = dir.path() + "/pipe.wav";
   ASSERT_TRUE(testsupport::MakeNamedPipe(pipe.toStdString()));
+  bool looksLikeWav = true;
   EXPECT_TRUE(
-      testsupport::ReturnsWithoutWaitingOn({pipe.toStdString()}, [&] { EXPECT_FALSE(LooksLikeWav(pipe)); }));
+      testsupport::ReturnsWithoutWaitingOn({pipe.toStdString()}, [&] { looksLikeWav = LooksLikeWav(pipe); }));
+  EXPECT_FALSE(looksLikeWav);
   QtSoundDevice device;
   device.Open();  // no audio output under the test runner: stays quiet
   EXPECT_EQ(device.CreateBuffer(dir.path() + "/missing.wav"), nullptr);

@@ -72,9 +72,11 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
     host.programFolder = own.path();
     c.lay(platform::WebPaneLibraryPath());
     g_warnings.clear();
-    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({platform::WebPaneLibraryPath().toStdString()}, [] {
-      EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
+    bool made = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({platform::WebPaneLibraryPath().toStdString()}, [&] {
+      made = platform::MakeLibraryWebPane() != nullptr;
     }));
+    EXPECT_FALSE(made);
     EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
     ASSERT_EQ(g_warnings.size(), 1);
     EXPECT_TRUE(g_warnings[0].startsWith(QStringLiteral("advertisement panes stay empty")))

@@ -85,7 +85,9 @@ TEST_F(DialectFillTest, ANamedPipeForADialectFileIsAsMissing) {
     host.programFolder = dir.path();
     const std::filesystem::path pipe = (dir.path() + '/' + c.pipe).toStdString();
     ASSERT_TRUE(testsupport::MakeNamedPipe(pipe));
-    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe}, [&] { EXPECT_EQ(FilledCode(), 10u); }));
+    uint32_t code = 0;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe}, [&] { code = FilledCode(); }));
+    EXPECT_EQ(code, 10u);
     EXPECT_EQ(Message(), c.message);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{c.pipe});
