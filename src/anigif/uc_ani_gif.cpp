@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QShowEvent>
@@ -11,6 +10,7 @@
 #include "anigif/qt_frame_timer.h"
 #include "anigif/remote_gif_download.h"
 #include "platform/guard.h"
+#include "platform/qt_regular_file.h"
 
 namespace anigif {
 
@@ -100,7 +100,7 @@ bool ucAniGIF::LoadAnimatedGIF_File(const QString& fileName) {
   QFile file(fileName);
   QByteArray bytes;
   bool read = false;
-  if (QFileInfo(file).isFile() && file.size() <= kMaxGifBytes && file.open(QIODevice::ReadOnly)) {
+  if (platform::OpenRegularFileForReading(file) && file.size() <= kMaxGifBytes) {
     bytes = file.read(kMaxGifBytes + 1);
     read = file.error() == QFileDevice::NoError && bytes.size() <= kMaxGifBytes;
   }

@@ -3,7 +3,6 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -11,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -72,10 +73,7 @@ ElfFileCheck CheckSectionTable(int fd, const Header& header, uint64_t fileSize) 
                                                                 : ElfFileCheck::HeadersCut;
 }
 
-ElfFileCheck CheckOpenFile(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return ElfFileCheck::Unreadable;
-  if (!S_ISREG(st.st_mode)) return ElfFileCheck::NotRegular;
+ElfFileCheck CheckOpenFile(int fd, const struct stat& st) {
   const auto fileSize = static_cast<uint64_t>(st.st_size);
   Header header{};
   if (fileSize < sizeof header) return ElfFileCheck::NotElf;
@@ -113,10 +111,19 @@ const char* ElfFileCheckName(ElfFileCheck check) {
 }
 
 ElfFileCheck CheckElfFile(const std::filesystem::path& path) {
-  // O_NONBLOCK: opening a named pipe for reading would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ElfFileCheck::Missing : ElfFileCheck::Unreadable;
-  const ElfFileCheck check = CheckOpenFile(fd);
+  int fd = -1;
+  struct stat st {};
+  switch (OpenRegularFile(path, O_RDONLY, fd, st)) {
+    case FileOpen::Opened:
+      break;
+    case FileOpen::Missing:
+      return ElfFileCheck::Missing;
+    case FileOpen::NotRegular:
+      return ElfFileCheck::NotRegular;
+    case FileOpen::Failed:
+      return ElfFileCheck::Unreadable;
+  }
+  const ElfFileCheck check = CheckOpenFile(fd, st);
   ::close(fd);
   return check;
 }

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -13,6 +11,8 @@
 
 #include "platform/profile_text.h"
 #include "platform/profile_utf16.h"
+#include "platform/regular_file.h"
+#include "platform/replace_file.h"
 #include "shared/gbk.h"
 
 namespace platform {
@@ -21,95 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class FileRead { Read, Missing, Failed };
-
-// Reads the whole file; mode gets its permission bits.
-FileRead ReadWholeFile(const fs::path& path, std::string& bytes, mode_t& mode) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return FileRead::Failed;
-  }
-  mode = st.st_mode & 07777;
-  bytes.clear();
-  bytes.reserve(static_cast<size_t>(st.st_size));  // one buffer, unless the file grows meanwhile
-  char chunk[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return FileRead::Failed;
-    }
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return FileRead::Read;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// A new, empty file beside target that no one else has; -1 when the folder
-// cannot take one. Created with 0666, so the umask applies as to any new file.
-int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
-  static unsigned counter = 0;
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string suffix = std::to_string(::getpid()) + "-" +
-                               std::to_string(static_cast<unsigned long long>(ticks) % 1000000007ULL) + "-" +
-                               std::to_string(++counter);
-    temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Replaces the file's contents in one step: write a temporary file in the same
-// folder, flush it to the disk, rename it over the file. Either the old or the
-// new contents survive a crash; a failure leaves the old file untouched.
-bool ReplaceFileContents(const fs::path& path, std::string_view bytes, std::optional<mode_t> keepMode) {
-  std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(path, ec)) {  // write where the link points, keep the link
-    target = fs::weakly_canonical(path, ec);
-    if (ec) return false;
-  }
-  if (target.parent_path().empty()) target = fs::path(".") / target;
-
-  fs::path temporary;
-  const int fd = CreateTemporaryBeside(target, temporary);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok && keepMode) ok = ::fchmod(fd, *keepMode) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the new contents are in place either way.
-  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
+// Whether a write may go ahead after the read: what is there and could not
+// be read is never replaced blind, and a file that is no regular file (a
+// folder, a named pipe) is never replaced by one.
+bool Writable(FileRead read) { return read == FileRead::Read || read == FileRead::Missing; }
 
 // Whether the file may be written. Windows refuses a file with the read-only
 // attribute, whose counterpart here is a mode without any write bit (binding
@@ -203,13 +118,18 @@ enum class Appended { Done, Failed, FileChanged };
 // a failed write or flush is cut off again, so a failure leaves the file as
 // it was.
 Appended AppendToFile(const fs::path& path, std::string_view bytes, off_t expectedSize) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return Appended::Failed;
+  int fd = -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != expectedSize) {
+  const FileOpen opened = OpenRegularFile(path, O_WRONLY | O_APPEND, fd, st);
+  if (opened == FileOpen::NotRegular) return Appended::FileChanged;
+  if (opened != FileOpen::Opened) return Appended::Failed;
+  if (st.st_size != expectedSize) {
     ::close(fd);
     return Appended::FileChanged;
   }
+  // A file that only ever grows from now on (the hand history) still loses
+  // what a rewrite killed before left beside it.
+  RemoveLeftoverTemporaries(path);
   const bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
   if (!ok && ::ftruncate(fd, expectedSize) == 0) ::fdatasync(fd);
   ::close(fd);
@@ -294,7 +214,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
                                std::optional<std::string_view> value, const std::filesystem::path& fileName) {
   if (fileName.empty()) return false;
   if (Batch* batch = BatchFor(fileName)) {
-    if (batch->read == FileRead::Failed) return false;  // never replace what could not be read
+    if (!Writable(batch->read)) return false;
     if (batch->read == FileRead::Read && !batch->mayWrite) return false;
     ProfileEdit edit = EditOf(section, key, value, batch->file.encoding);
     // Made later; answered now, as EditProfileText will answer.
@@ -305,7 +225,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   std::string old;
   mode_t mode = 0;
   const FileRead read = ReadWholeFile(fileName, old, mode);
-  if (read == FileRead::Failed) return false;
+  if (!Writable(read)) return false;
   if (read == FileRead::Read && !MayWrite(fileName, mode)) return false;
   FileText file = TextOfFile(std::move(old));  // a missing file is created in GBK
   bool changed = false;

@@ -7,13 +7,15 @@
 #include <QUrl>
 #include <cmath>
 
+#include "platform/qt_regular_file.h"
+
 namespace platform {
 
 double GainOf(int hundredthsDb) { return std::pow(10.0, std::min(0, hundredthsDb) / 2000.0); }
 
 bool LooksLikeWav(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!OpenRegularFileForReading(file)) return false;
   const QByteArray head = file.read(12);
   return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }

@@ -2,8 +2,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <string>
 
 #include "platform/host.h"
+#include "platform/native_path.h"
+#include "platform/regular_file.h"
+#include "platform/replace_file.h"
 #include "settings/dialect_list.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
@@ -44,7 +48,9 @@ bool FolderWritable(const QString& folder) {
   const QString probe = folder + QStringLiteral("/test.ini");
   QFile::remove(probe);
   QFile file(probe);
-  const bool created = file.open(QIODevice::WriteOnly) && QFile::exists(probe);
+  // Only a new file: whatever took the probe's place meanwhile (a named
+  // pipe would hold the open for good) is never opened.
+  const bool created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && QFile::exists(probe);
   file.close();
   QFile::remove(probe);
   return created;
@@ -55,12 +61,19 @@ int32_t FirstLogin(const QString& folder, const QString& perUser) {
     ShowProblem(QStringLiteral("电脑用户没有权限建立文件保存信息！"));
     return kDefaultDialectCode;
   }
-  const QString templ = folder + QStringLiteral("/dialect.ini");
-  if (!QFile::exists(templ)) {
+  std::string bytes;
+  mode_t mode = 0;
+  const platform::FileRead read =
+      platform::ReadWholeFile(platform::NativePath(folder + "/dialect.ini"), bytes, mode);
+  // A template that is no regular file is as missing (a named pipe would
+  // hold the copy for good); one that cannot be read leaves no copy.
+  if (read == platform::FileRead::Missing || read == platform::FileRead::NotRegular) {
     ShowProblem(QStringLiteral("文件丢失，无法读取用户信息。"));
     return kDefaultDialectCode;
   }
-  QFile::copy(templ, perUser);
+  // A byte copy with the template's permissions, in one step.
+  if (read == platform::FileRead::Read)
+    platform::ReplaceFileContents(platform::NativePath(perUser), bytes, mode);
   g_sDialectIni = perUser;
   return kDefaultDialectCode;  // the copy is read at the next login
 }

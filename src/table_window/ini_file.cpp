@@ -1,8 +1,8 @@
 #include "table_window/ini_file.h"
 
-#include <QFile>
 #include <string>
 
+#include "platform/native_path.h"
 #include "platform/profile.h"
 #include "shared/gbk.h"
 #include "shared/vb_number.h"
@@ -19,9 +19,7 @@ std::string Gbk(const QString& text) { return shared::Utf8ToGbk(text.toStdString
 
 }  // namespace
 
-std::filesystem::path classIniFile::FilePath() const {
-  return std::filesystem::path(QFile::encodeName(m_sIniFileName).toStdString());
-}
+std::filesystem::path classIniFile::FilePath() const { return platform::NativePath(m_sIniFileName); }
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
                                const QString& strValue) const {

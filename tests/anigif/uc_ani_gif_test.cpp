@@ -15,6 +15,7 @@
 #include "anigif/remote_gif_download.h"
 #include "platform/control_array.h"
 #include "shared/run_time_error.h"
+#include "support/named_pipe.h"
 #include "support/spin.h"
 
 namespace anigif {
@@ -169,6 +170,13 @@ TEST_F(UcAniGifTest, AFileThatCannotBeReadEmptiesTheControl) {
   EXPECT_EQ(gif->FrameCount(), 0);
   EXPECT_FALSE(timer->active);
   EXPECT_FALSE(gif->LoadAnimatedGIF_File(dir.path()));  // a folder
+  const QString pipe = dir.filePath("pipe.gif");        // whose other end no one opens
+  ASSERT_TRUE(testsupport::MakeNamedPipe(pipe.toStdString()));
+  bool loaded = true;
+  EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe.toStdString()},
+                                                   [&] { loaded = gif->LoadAnimatedGIF_File(pipe); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(gif->FrameCount(), 0);
   EXPECT_FALSE(gif->LoadAnimatedGIF_Array(QByteArray("GIF89a")));
   EXPECT_EQ(gif->LoopsRemaining(), -1);
 }

@@ -2,8 +2,10 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWidget>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "items/abi/plugin_pictures.h"
@@ -398,6 +400,38 @@ TEST_F(ItemCalls, EveryKindOfPluginFailureShutsThePluginDownForTheRun) {
     CheckSendBuff();
     EXPECT_FALSE(SetUser());
     EXPECT_EQ(Log(), "");
+  }
+}
+
+// An amount beyond every integer, or no number, is logged as the plug-in
+// gave it, never converted to an integer (which would be undefined).
+TEST_F(ItemCalls, APrizeAmountFarOutOfRangeIsLoggedAsItIs) {
+  static std::vector<QString> logged;
+  const struct {
+    double amount;
+    const char* logs;
+  } cases[] = {
+      {-1e300, "(-1e+300)"},
+      {1e300, "(1e+300)"},
+      {-1e19, "(-1e+19)"},
+      {std::nan(""), "(nan)"},
+      {-std::numeric_limits<double>::infinity(), "(-inf)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logs);
+    StartOver();
+    BringUp();
+    Control().answer = 1;
+    Control().amounts[2] = c.amount;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.push_back(text); });
+    EXPECT_EQ(GetScoreInfo(), 0);
+    qInstallMessageHandler(previous);
+    ExpectShutDownForTheRun();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("GetScoreInfo: value out of range ") + c.logs))
+        << logged[0].toStdString();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/qt_sound_device.h"
+#include "support/named_pipe.h"
 
 using namespace platform;
 
@@ -23,6 +24,14 @@ TEST(SoundDevice, MissingOrForeignFilesMakeNoBuffer) {
   f.close();
   EXPECT_FALSE(LooksLikeWav(text));
   EXPECT_FALSE(LooksLikeWav(dir.path() + "/missing.wav"));
+  EXPECT_FALSE(LooksLikeWav(dir.path()));
+  // A named pipe whose other end no one opens: refused at once.
+  const QString pipe = dir.path() + "/pipe.wav";
+  ASSERT_TRUE(testsupport::MakeNamedPipe(pipe.toStdString()));
+  bool looksLikeWav = true;
+  EXPECT_TRUE(
+      testsupport::ReturnsWithoutWaitingOn({pipe.toStdString()}, [&] { looksLikeWav = LooksLikeWav(pipe); }));
+  EXPECT_FALSE(looksLikeWav);
   QtSoundDevice device;
   device.Open();  // no audio output under the test runner: stays quiet
   EXPECT_EQ(device.CreateBuffer(dir.path() + "/missing.wav"), nullptr);

@@ -4,12 +4,14 @@
 // process, so the tests that load one run in a child process.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include "platform/web_pane_library.h"
 #include "support/library_files.h"
+#include "support/named_pipe.h"
 #include "support/table_test.h"
 
 using namespace testsupport;
@@ -104,6 +106,10 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
       // A library without the entry: the item plug-in double.
       {"no entry",
        [](const QString& path) { ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_ITEMCLIENT_PATH), path)); }},
+      // The system's loader would wait on it for good.
+      {"a named pipe whose other end no one opens",
+       [](const QString& path) { ASSERT_TRUE(testsupport::MakeNamedPipe(path.toStdString())); }},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +117,11 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
     host.programFolder = own.path();
     c.lay(platform::WebPaneLibraryPath());
     g_warnings.clear();
-    EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
+    bool made = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({platform::WebPaneLibraryPath().toStdString()}, [&] {
+      made = platform::MakeLibraryWebPane() != nullptr;
+    }));
+    EXPECT_FALSE(made);
     EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
     ASSERT_EQ(g_warnings.size(), 1);
     EXPECT_TRUE(g_warnings[0].startsWith(QStringLiteral("advertisement panes stay empty")))

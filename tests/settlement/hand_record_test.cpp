@@ -1,7 +1,10 @@
 #include "settlement/hand_record.h"
 
+#include <filesystem>
+
 #include "settlement_test.h"
 #include "shared/gbk.h"
+#include "support/named_pipe.h"
 
 using namespace settlement;
 using namespace shared;
@@ -153,6 +156,22 @@ TEST_F(HandRecord, HandZeroAndAMissingFileLeaveTheBoard) {
   LoadHandRecord(7);  // no file: the names blank, the rest stays
   EXPECT_EQ(Score->ID[0].Caption(), QString());
   EXPECT_EQ(Rows(Score->State[0]), QStringList{"kept"});
+}
+
+// A named pipe as the file, whose other end no one opens, is as a missing
+// file: the settlement goes on without waiting on it.
+TEST_F(HandRecord, ANamedPipeAsTheFileIsAsMissing) {
+  const std::filesystem::path pipe = dir.filePath(QStringLiteral("info.vk")).toStdString();
+  ASSERT_TRUE(testsupport::MakeNamedPipe(pipe));
+  Score->ID[0].SetCaption(QStringLiteral("留"));
+  Board({QStringLiteral("kept")}, {});
+  EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe}, [] {
+    SaveHandRecord(1);
+    LoadHandRecord(1);
+  }));
+  EXPECT_EQ(Score->ID[0].Caption(), QString());
+  EXPECT_EQ(Rows(Score->State[0]), QStringList{"kept"});
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(HandRecord, ReplayingFewerOrMoreRowsFitsTheLists) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <optional>
 
 #include "client_test.h"
@@ -11,6 +12,7 @@
 #include "settings/dialect_list.h"
 #include "shared/gbk.h"
 #include "shared/messages.h"
+#include "support/named_pipe.h"
 
 using namespace services;
 using namespace startup;
@@ -31,6 +33,10 @@ class DialectFillTest : public testsupport::ClientTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(Utf8ToGbk(text.toStdString())));
   }
+  QByteArray Bytes(const QString& name) const {
+    QFile f(Path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
   uint32_t FilledCode() {
     FillDialectCode();
     return g_abyLoginFrame.U32BE(wire::login::kDialectCode);
@@ -50,11 +56,43 @@ const QString kTemplate = QStringLiteral(
 
 TEST_F(DialectFillTest, TheFirstLoginCopiesTheTemplateAndSendsTen) {
   Write("dialect.ini", kTemplate);
+  const QFileDevice::Permissions mode =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(Path("dialect.ini"), mode));
   EXPECT_EQ(FilledCode(), 10u);  // even though the template names another default
-  EXPECT_TRUE(QFile::exists(Path("zhang_dialect.ini")));
+  EXPECT_EQ(Bytes("zhang_dialect.ini"), Bytes("dialect.ini"));  // a byte copy
+  EXPECT_EQ(QFile::permissions(Path("zhang_dialect.ini")),
+            mode | QFileDevice::ReadUser | QFileDevice::WriteUser);
   EXPECT_EQ(g_sDialectIni, Path("zhang_dialect.ini"));
   EXPECT_FALSE(QFile::exists(Path("test.ini")));  // the write probe is gone again
   EXPECT_EQ(FilledCode(), 11u);                   // the copy is read at the next login
+}
+
+// A named pipe in a dialect file's place, whose other end no one opens, is
+// as a missing file there, and the login goes on.
+TEST_F(DialectFillTest, ANamedPipeForADialectFileIsAsMissing) {
+  const struct {
+    const char* name;
+    const char* pipe;
+    QString message;
+  } cases[] = {
+      {"the account's file", "zhang_dialect.ini", QString()},
+      {"the template", "dialect.ini", QStringLiteral("文件丢失，无法读取用户信息。")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    host.programFolder = dir.path();
+    const std::filesystem::path pipe = (dir.path() + '/' + c.pipe).toStdString();
+    ASSERT_TRUE(testsupport::MakeNamedPipe(pipe));
+    uint32_t code = 0;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({pipe}, [&] { code = FilledCode(); }));
+    EXPECT_EQ(code, 10u);
+    EXPECT_EQ(Message(), c.message);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{c.pipe});
+    form->Sysmsg[0].Clear();
+  }
 }
 
 TEST_F(DialectFillTest, TheChosenCodeGoesBigEndianIntoBytesEightToEleven) {

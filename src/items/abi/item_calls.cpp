@@ -1,5 +1,7 @@
 #include "items/abi/item_calls.h"
 
+#include <QLocale>
+#include <QString>
 #include <cmath>
 #include <vector>
 
@@ -205,16 +207,33 @@ void PresetPairs(const std::array<std::array<int32_t, 2>, N>& from, int32_t (*to
 
 }  // namespace
 
-void FailPlugin(const char* member, PluginFailure failure, int64_t value) {
+namespace {
+
+// FailPlugin with the offending value as text.
+void FailPluginWith(const char* member, PluginFailure failure, const QString& value) {
   if (g_plugin.failed) return;
-  qCWarning(lcItemAbi).nospace() << "item plug-in failed in " << member << ": " << PluginFailureName(failure)
-                                 << " (" << value << "); it is off for the rest of the run";
+  qCWarning(lcItemAbi).nospace().noquote()
+      << "item plug-in failed in " << member << ": " << PluginFailureName(failure) << " (" << value
+      << "); it is off for the rest of the run";
   g_plugin.failed = true;
   if (itemHooks.ShutdownAfterFailure)
     platform::RunGuarded("item plug-in shutdown", [] { itemHooks.ShutdownAfterFailure(); });
   ReleaseObject();
   g_nItemDllState = -1;
   g_bItemPumpOn = false;
+}
+
+// An amount out of its range fails the plug-in as it is: it may lie beyond
+// every integer (a conversion would be undefined), or be no number at all.
+void FailPluginOnAmount(const char* member, double amount) {
+  FailPluginWith(member, PluginFailure::OutOfRange,
+                 QString::number(amount, 'g', QLocale::FloatingPointShortest));
+}
+
+}  // namespace
+
+void FailPlugin(const char* member, PluginFailure failure, int64_t value) {
+  FailPluginWith(member, failure, QString::number(value));
 }
 
 void ResetItemPlugin() {
@@ -360,8 +379,7 @@ int16_t GetScoreInfo() {
     takenNames[r] = *name;
     const double amount = info.amounts[r];
     if (!std::isfinite(amount) || amount < 0 || amount > ITEMCLIENT_MAX_PRIZE) {
-      FailPlugin("GetScoreInfo", PluginFailure::OutOfRange,
-                 std::isfinite(amount) ? static_cast<int64_t>(amount) : 0);
+      FailPluginOnAmount("GetScoreInfo", amount);
       return 0;
     }
   }
