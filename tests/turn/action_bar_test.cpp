@@ -165,12 +165,16 @@ TEST_F(ActionBarTest, TheRulesPageOpensOnlyUnderAWebAddress) {
   qInstallMessageHandler(previous);
 }
 
+// The build's site is empty unless configured, and then the button opens
+// nothing: the test gives the button a site of its own.
 TEST_F(ActionBarTest, TheRulesButtonOpensThePageUnderTheSiteOfTheBuild) {
+  EXPECT_EQ(operatorSite, QStringLiteral(TABLECLIENT_OPERATOR_SITE));
+  const QString built = operatorSite;
+  operatorSite = QStringLiteral("https://games.example.org/");
   AnNiu_Click(7);
-  const std::vector<QString> byButton = host.openedUrls;
-  host.openedUrls.clear();
-  OpenRulesPage(QStringLiteral(TABLECLIENT_OPERATOR_SITE));
-  EXPECT_EQ(byButton, host.openedUrls);
+  operatorSite = built;
+  EXPECT_EQ(host.openedUrls,
+            std::vector<QString>{QStringLiteral("https://games.example.org/gameinfo/qmvro/index.php")});
 }
 
 TEST_F(ActionBarTest, HideIsTheBossKeyOfTheWindow) {
