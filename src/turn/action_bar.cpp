@@ -37,6 +37,8 @@ namespace turn {
 using namespace shared;
 using table_window::MainForm;
 
+QString operatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
+
 namespace {
 
 enum : int16_t {
@@ -166,7 +168,7 @@ void AnNiu_Click(int16_t index) {
       ToggleCentred(settlement::Hero);
       break;
     case kRules:
-      OpenRulesPage(QString::fromUtf8(TABLECLIENT_OPERATOR_SITE));
+      OpenRulesPage(operatorSite);
       break;
     case kExit:
       ToggleExitDialog();

@@ -2,6 +2,7 @@
 // the frames its double-clicks send.
 #include <QTextStream>
 #include <QWindow>
+#include <cmath>
 
 #include "chat/chat_entry.h"
 #include "chat_test.h"
@@ -108,9 +109,6 @@ TEST_F(Phrases, ButtonsOpenSwitchAndClose) {
   EXPECT_FALSE(chat::Talk->Visible());
   EXPECT_TRUE(w.Visible());
   EXPECT_TRUE(w.List1.Visible());
-  const QPointF at = chat::PhrasePopupPlace();
-  EXPECT_DOUBLE_EQ(w.Left(), at.x());
-  EXPECT_DOUBLE_EQ(w.Top(), at.y());
   form->imgword2.Click();
   EXPECT_TRUE(w.Visible());
   EXPECT_TRUE(w.List2.Visible());
@@ -131,19 +129,42 @@ TEST_F(Phrases, TheHistoryToggleClosesThePhrases) {
   EXPECT_FALSE(chat::Talk->Visible());
 }
 
-// The player has dragged the table: the history opens where the table now is.
-TEST_F(Phrases, TheHistoryOpensByTheTableWhereTheWindowSystemMovedIt) {
-  form->SetWindowState(table_window::vbNormal);
-  form->Show();
-  QApplication::processEvents();
-  form->windowHandle()->setPosition(QPoint(137, 91));
-  QApplication::processEvents();
-  form->Lbchat.Click();
-  const auto& pic = form->Pic1;
-  EXPECT_DOUBLE_EQ(chat::Talk->Left(), (137 + pic.Left() + 0.3 * pic.Width()) * 15);
-  EXPECT_DOUBLE_EQ(chat::Talk->Top(), (91 + pic.Top() + 0.685 * pic.Height()) * 15);
-  EXPECT_EQ(chat::Talk->pos(), QPoint(table_window::WholePixels(chat::Talk->Left()),
-                                      table_window::WholePixels(chat::Talk->Top())));
+// The player has dragged the table: the quick phrases and the history open
+// on the table surface where the table now is, their top-left corner 0.3 of
+// the surface's width and 0.685 of its height into it; read from where Qt
+// has the windows and the surface.
+TEST_F(Phrases, ThePhrasesAndTheHistoryOpenOnTheSurfaceWhereTheWindowSystemMovedTheTable) {
+  const struct {
+    const char* name;
+    float scale;
+    bool phrases;  // else the history
+  } cases[] = {
+      {"phrases", 1.0f, true},
+      {"history", 1.0f, false},
+      {"phrases, reduced", 0.78125f, true},
+      {"history, reduced", 0.78125f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeleteWindows();
+    Seat(c.scale);
+    form->Show();
+    QApplication::processEvents();
+    form->windowHandle()->setPosition(QPoint(137, 91));
+    QApplication::processEvents();
+    ASSERT_EQ(form->frameGeometry().topLeft(), QPoint(137, 91));
+    const QRect surface(form->Pic1.mapToGlobal(QPoint(0, 0)), form->Pic1.size());
+    if (c.phrases)
+      form->imgword1.Click();
+    else
+      form->Lbchat.Click();
+    const QWidget& window = c.phrases ? static_cast<QWidget&>(*chat::huifu) : *chat::Talk;
+    ASSERT_TRUE(window.isVisible());
+    const QPointF want = surface.topLeft() + QPointF(0.3 * surface.width(), 0.685 * surface.height());
+    const QPointF off = window.frameGeometry().topLeft() - want;  // less than a pixel
+    EXPECT_LT(std::abs(off.x()), 1.0) << off.x();
+    EXPECT_LT(std::abs(off.y()), 1.0) << off.y();
+  }
 }
 
 TEST_F(Phrases, AltThenCClosesTheHistory) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QWindow>
 
 using namespace platform;
 
 // Qt hides a window whose flags change: the band changes, the window's
-// visibility does not.
+// visibility does not. The band is read from the flags the platform window
+// carries (a hidden window's once it shows); the window-manager tests read
+// what the window manager makes of them.
 TEST(SetTopMost, ChangesTheBandAndKeepsTheWindowShownOrHidden) {
   struct Case {
     const char* name;
@@ -29,8 +32,10 @@ TEST(SetTopMost, ChangesTheBandAndKeepsTheWindowShownOrHidden) {
     if (c.shown) window.show();
     SetTopMost(window, c.after);
     EXPECT_EQ(TopMost(window), c.after);
-    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.after);
     EXPECT_EQ(window.isVisible(), c.shown);
     EXPECT_EQ(window.geometry(), QRect(70, 50, 40, 30));
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), c.after);
   }
 }

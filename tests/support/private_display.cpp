@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -87,6 +88,46 @@ bool WindowManagerRunning(xcb_connection_t* c) {
   return set;
 }
 
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+  const xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  free(r);
+  return atom;
+}
+
+// The window manager announces itself before its event loop runs, and a
+// window mapped in between may never be managed: asks it for the frame
+// extents of an unmapped window (_NET_REQUEST_FRAME_EXTENTS) until it answers.
+bool WindowManagerAnswers(xcb_connection_t* c, std::chrono::steady_clock::time_point deadline) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = request;
+  bool answered = false;
+  while (!answered && !xcb_connection_has_error(c) && std::chrono::steady_clock::now() < deadline) {
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    xcb_get_property_reply_t* prop =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    answered = prop && xcb_get_property_value_length(prop) == 16;
+    free(prop);
+  }
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  return answered;
+}
+
 QString LogPath(const QString& dir, const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); }
 
 }  // namespace
@@ -152,6 +193,7 @@ bool PrivateDisplay::StartWindowManager(const QString& program) {
     if ((running = WindowManagerRunning(c))) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  running = running && WindowManagerAnswers(c, deadline);
   xcb_disconnect(c);
   if (!running) m_problem = QStringLiteral("openbox did not start: ") + LogTail(log);
   return running;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <cmath>
 
 #include "settings/settings_dialog.h"
 #include "shared/gbk.h"
@@ -83,21 +84,25 @@ TEST_F(ActionBarTest, WindowButtonsToggleTheirWindows) {
 }
 
 // The player dragged the table: the window system moved it, and the score
-// board and the history open centred over the place it stands now. The
-// centring is worked in twips; a half pixel goes to the next whole one.
+// board and the history open centred over the place it stands now, as Qt
+// has the two windows.
 TEST_F(ActionBarTest, TheScoreBoardAndTheHistoryOpenOverTheMovedTable) {
   form->SetWindowState(table_window::vbNormal);
   form->Show();
   QApplication::processEvents();
   form->windowHandle()->setPosition(QPoint(310, 120));
   QApplication::processEvents();
+  const QRect table = form->frameGeometry();
+  ASSERT_EQ(table.topLeft(), QPoint(310, 120));
   for (const auto& [index, window] :
        {std::pair<int16_t, QWidget*>{5, settlement::Score}, {6, settlement::Hero}}) {
     SCOPED_TRACE(index);
     AnNiu_Click(index);
-    const double left = 310 * 15 + (form->Width() - window->width() * 15) / 2;
-    const double top = 120 * 15 + (form->Height() - window->height() * 15) / 2;
-    EXPECT_EQ(window->pos(), QPoint(table_window::WholePixels(left), table_window::WholePixels(top)));
+    EXPECT_TRUE(window->isVisible());
+    // Centred to the whole pixel: half a pixel off at most each way.
+    const QPointF off = QRectF(window->frameGeometry()).center() - QRectF(table).center();
+    EXPECT_LE(std::abs(off.x()), 0.5) << off.x();
+    EXPECT_LE(std::abs(off.y()), 0.5) << off.y();
   }
 }
 
@@ -165,12 +170,16 @@ TEST_F(ActionBarTest, TheRulesPageOpensOnlyUnderAWebAddress) {
   qInstallMessageHandler(previous);
 }
 
+// The build's site is empty unless configured, and then the button opens
+// nothing: the test gives the button a site of its own.
 TEST_F(ActionBarTest, TheRulesButtonOpensThePageUnderTheSiteOfTheBuild) {
+  EXPECT_EQ(operatorSite, QStringLiteral(TABLECLIENT_OPERATOR_SITE));
+  const QString built = operatorSite;
+  operatorSite = QStringLiteral("https://games.example.org/");
   AnNiu_Click(7);
-  const std::vector<QString> byButton = host.openedUrls;
-  host.openedUrls.clear();
-  OpenRulesPage(QStringLiteral(TABLECLIENT_OPERATOR_SITE));
-  EXPECT_EQ(byButton, host.openedUrls);
+  operatorSite = built;
+  EXPECT_EQ(host.openedUrls,
+            std::vector<QString>{QStringLiteral("https://games.example.org/gameinfo/qmvro/index.php")});
 }
 
 TEST_F(ActionBarTest, HideIsTheBossKeyOfTheWindow) {

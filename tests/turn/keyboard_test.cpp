@@ -130,47 +130,48 @@ TEST_F(KeyboardTest, AltAndCOpenTheChatHistory) {
   }
 }
 
-// The chat box's focus, as Qt gives it, decides whose handler passes F3.
-TEST_F(KeyboardFocusTest, FunctionKeysReachThePlugInOnceWhileItIsLoaded) {
-  ShowActive();
-  ClickInto(&form->Pic1);
-  int16_t f3 = 114;
-  g_nItemDllState = 0;
-  Form_KeyDown(f3, 0);
-  EXPECT_TRUE(PluginKeys().empty());  // not loaded
-  g_nItemDllState = 1;
-  Form_KeyDown(f3, 0);
-  Pic1_KeyDown(f3, 0);
-  EXPECT_EQ(PluginKeys(), std::vector<int>{114});
-  ClickInto(form->Chat.Inner());
-  Form_KeyDown(f3, 0);
-  Chat_KeyDown(f3, 0);
-  EXPECT_EQ(PluginKeys(), (std::vector<int>{114, 114}));
-  EXPECT_FALSE(g_bFastTurn);
-}
-
-TEST_F(KeyboardFocusTest, WithKeyPreviewF3ReachesThePlugInOnceAndF1TwiceFromTheChatBoxOrTheTable) {
+// The chat box's focus, as Qt gives it, decides whose handler passes F2 to
+// F6; F1 is the boss key of the window's handler and of the focused
+// control's. Nothing reaches a plug-in that is not loaded.
+TEST_F(KeyboardFocusTest, WithKeyPreviewFunctionKeysReachThePlugInOnceAndF1TwiceWhileItIsLoaded) {
   struct Case {
     const char* name;
     bool chatBox;
     Qt::Key key;
     std::vector<int> passed;
+    int loaded = 1;
   } cases[] = {
       // The window's handler leaves F2 to F6 to the chat box's own.
+      {"F2 in the chat box", true, Qt::Key_F2, {113}},
       {"F3 in the chat box", true, Qt::Key_F3, {114}},
-      // The focus left the chat box: the window's handler passes F3, the table's does not.
+      {"F4 in the chat box", true, Qt::Key_F4, {115}},
+      {"F5 in the chat box", true, Qt::Key_F5, {116}},
+      {"F6 in the chat box", true, Qt::Key_F6, {117}},
+      // The focus left the chat box: the window's handler passes F2 to F6, the table's does not.
+      {"F2 on the table", false, Qt::Key_F2, {113}},
       {"F3 on the table", false, Qt::Key_F3, {114}},
-      // F1 is the boss key of the window's handler and of the focused control's.
+      {"F4 on the table", false, Qt::Key_F4, {115}},
+      {"F5 on the table", false, Qt::Key_F5, {116}},
+      {"F6 on the table", false, Qt::Key_F6, {117}},
+      {"F7 in the chat box", true, Qt::Key_F7, {}},
+      {"F7 on the table", false, Qt::Key_F7, {}},
       {"F1 in the chat box", true, Qt::Key_F1, {112, 112}},
       {"F1 on the table", false, Qt::Key_F1, {112, 112}},
+      {"F3 in the chat box, not loaded", true, Qt::Key_F3, {}, 0},
+      {"F3 on the table, not loaded", false, Qt::Key_F3, {}, 0},
+      {"F1 in the chat box, not loaded", true, Qt::Key_F1, {}, 0},
+      {"F1 on the table, not loaded", false, Qt::Key_F1, {}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ShowActive();
     ClickInto(c.chatBox ? static_cast<QWidget*>(form->Chat.Inner()) : &form->Pic1);
     EXPECT_EQ(g_bChatHasFocus, c.chatBox);
+    g_nItemDllState = c.loaded;
+    g_bFastTurn = false;
     plugin->control.calls.clear();
     QTest::keyClick(QApplication::focusWidget(), c.key);
     EXPECT_EQ(PluginKeys(), c.passed);
+    EXPECT_EQ(g_bFastTurn, c.key == Qt::Key_F1);  // only the boss key
   }
 }

@@ -24,6 +24,16 @@ DisplayState& CurrentDisplay() {
   return state;
 }
 
+void RequirePrivateDisplay() {
+  const DisplayState& display = CurrentDisplay();
+  if (display.up) return;
+  // CI installs both through scripts/setup: there their absence is a fault.
+  if (display.missing && qEnvironmentVariable("CI") != QLatin1String("true"))
+    GTEST_SKIP() << "Xvfb or openbox is not installed (scripts/setup installs them): "
+                    "the window-manager tests are skipped";
+  FAIL() << "no private display with a window manager: " << display.problem.toStdString();
+}
+
 namespace {
 
 template <typename T>
@@ -46,14 +56,8 @@ void TableOnScreenTest::CreateWindows() { startup::CreateWindows(); }
 
 void TableOnScreenTest::SetUp() {
   WindowsTest::SetUp();
-  const DisplayState& display = CurrentDisplay();
-  if (!display.up) {
-    // CI installs both through scripts/setup: there their absence is a fault.
-    if (display.missing && qEnvironmentVariable("CI") != QLatin1String("true"))
-      GTEST_SKIP() << "Xvfb or openbox is not installed (scripts/setup installs them): "
-                      "the window-manager tests are skipped";
-    FAIL() << "no private display with a window manager: " << display.problem.toStdString();
-  }
+  RequirePrivateDisplay();
+  if (IsSkipped() || HasFatalFailure()) return;
   host.screen = QGuiApplication::primaryScreen()->size();
   host.depth = 24;
   host.commandLine = kCommandLine;

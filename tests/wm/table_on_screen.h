@@ -22,6 +22,9 @@ struct DisplayState {
   QString problem;
 };
 DisplayState& CurrentDisplay();
+// Skips the test (outside CI, where Xvfb or openbox is missing) or fails it
+// when this process has no private display.
+void RequirePrivateDisplay();
 
 // How long the window manager may take to map, place and stack a window on a
 // loaded machine [ms]; only a failing test waits that long.

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -82,10 +84,28 @@ uint32_t TransientFor(uint32_t window) {
   return *static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
 }
 
+bool StaysAbove(uint32_t window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  Reply<xcb_get_property_reply_t> r(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr),
+      free);
+  if (!r || r->format != 32) return false;
+  const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+  const auto* last = first + xcb_get_property_value_length(r.get()) / 4;
+  return std::find(first, last, Atom(c, "_NET_WM_STATE_ABOVE")) != last;
+}
+
+uint32_t XWindowOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->handle() ? static_cast<uint32_t>(handle->winId()) : 0;
+}
+
 WindowReport Report(const QWidget& window) {
   WindowReport report;
-  if (!window.testAttribute(Qt::WA_WState_Created)) return report;
-  const auto id = static_cast<uint32_t>(window.winId());
+  const uint32_t id = XWindowOf(window);
+  if (!id) return report;
   const std::vector<uint32_t> stacking = ClientStacking();
   for (size_t k = 0; k < stacking.size(); ++k)
     if (stacking[k] == id) report.stackIndex = static_cast<int>(k);

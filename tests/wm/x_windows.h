@@ -23,6 +23,14 @@ QRect ScreenRect(uint32_t window);
 bool Viewable(uint32_t window);
 // The window's owner for the window manager (WM_TRANSIENT_FOR), or 0.
 uint32_t TransientFor(uint32_t window);
+// Whether the window manager keeps the window above ordinary windows
+// (_NET_WM_STATE_ABOVE in its _NET_WM_STATE).
+bool StaysAbove(uint32_t window);
+
+// The X window that stands for a top-level widget now. Qt makes a new one
+// when a shown window's flags change, and the widget's own winId() keeps the
+// old id.
+uint32_t XWindowOf(const QWidget& window);
 
 // Where a window stands for the window manager, read at one moment.
 struct WindowReport {
