@@ -220,7 +220,9 @@ void PlaysTwoHands(const QString& commandLineAfterPort, const QString& lobbyTitl
   EXPECT_TRUE(client.Running());
   if (withItems) {
     const QString output = client.Output();
-    EXPECT_TRUE(output.contains(QStringLiteral("libitemclient.so\" : loaded"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("item plug-in loaded from ") + client.ProgramFolder() +
+                                QStringLiteral("/plugin/libitemclient.so")))
+        << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("item plug-in failed"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("treasure boxes:"))) << output.toStdString();
   }
