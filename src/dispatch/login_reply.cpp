@@ -6,15 +6,12 @@
 #include "services/exit_dialog.h"
 #include "services/lobby_window.h"
 #include "services/notice_dialog.h"
+#include "services/operator_site.h"
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "table_window/main_form.h"
 #include "table_window/shared_utilities.h"
 #include "table_window/timer_intervals.h"
-
-#ifndef TABLECLIENT_OPERATOR_SITE
-#define TABLECLIENT_OPERATOR_SITE ""
-#endif
 
 namespace dispatch {
 
@@ -26,9 +23,6 @@ using table_window::MainForm;
 namespace {
 
 constexpr int16_t kFastCountdownReset = 2;
-
-// The operator's web site named in the welcome line; a build setting.
-const QString kOperatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
 
 void ResetSessionFlags() {
   MainForm->TimerKeepAlive.SetInterval(table_window::kTimerKeepAliveIntervalMs);
@@ -51,7 +45,7 @@ void Accept(const MessageFrame& frame) {
   g_bLeaving = false;
   if (form.Sysmsg[0].ListCount() == 0 || form.Sysmsg[0].List(0).isEmpty())
     form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
-  table_window::SetSystemMessageLine(1, QStringLiteral("欢迎进入") + kOperatorSite);
+  table_window::SetSystemMessageLine(1, QStringLiteral("欢迎进入") + operatorSite);
   g_nChatTarget = 0;
   g_sChatPrefix.clear();
   form.Chat.SetText(QString());

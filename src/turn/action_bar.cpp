@@ -14,6 +14,7 @@
 #include "services/lobby_window.h"
 #include "services/net_rings.h"
 #include "services/notice_dialog.h"
+#include "services/operator_site.h"
 #include "settings/settings_dialog.h"
 #include "settlement/record_windows.h"
 #include "shared/client_messages.h"
@@ -28,16 +29,10 @@
 #include "turn/logging.h"
 #include "turn/turn_hooks.h"
 
-#ifndef TABLECLIENT_OPERATOR_SITE
-#define TABLECLIENT_OPERATOR_SITE ""
-#endif
-
 namespace turn {
 
 using namespace shared;
 using table_window::MainForm;
-
-QString operatorSite = QString::fromUtf8(TABLECLIENT_OPERATOR_SITE);
 
 namespace {
 
@@ -168,7 +163,7 @@ void AnNiu_Click(int16_t index) {
       ToggleCentred(settlement::Hero);
       break;
     case kRules:
-      OpenRulesPage(operatorSite);
+      OpenRulesPage(services::operatorSite);
       break;
     case kExit:
       ToggleExitDialog();

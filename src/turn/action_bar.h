@@ -16,12 +16,7 @@ void AnNiu_Click(int16_t index);
 // Opens the rules page, kRulesPagePath under the operator's site, in the
 // desktop's browser. site must be an http or https address with a host
 // (trailing "/" dropped), without query or fragment; otherwise nothing opens
-// and the log says why. The rules button gives it operatorSite.
+// and the log says why. The rules button gives it services::operatorSite.
 void OpenRulesPage(const QString& site);
-
-// The operator's site whose rules page the rules button opens: the one the
-// build names (the CMake cache variable TABLECLIENT_OPERATOR_SITE). A
-// variable rather than the build's constant so that a test can give a site.
-extern QString operatorSite;
 
 }  // namespace turn

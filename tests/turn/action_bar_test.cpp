@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "services/operator_site.h"
 #include "settings/settings_dialog.h"
 #include "shared/gbk.h"
 #include "support/fake_item_plugin.h"
@@ -173,11 +174,11 @@ TEST_F(ActionBarTest, TheRulesPageOpensOnlyUnderAWebAddress) {
 // The build's site is empty unless configured, and then the button opens
 // nothing: the test gives the button a site of its own.
 TEST_F(ActionBarTest, TheRulesButtonOpensThePageUnderTheSiteOfTheBuild) {
-  EXPECT_EQ(operatorSite, QStringLiteral(TABLECLIENT_OPERATOR_SITE));
-  const QString built = operatorSite;
-  operatorSite = QStringLiteral("https://games.example.org/");
+  EXPECT_EQ(services::operatorSite, QStringLiteral(TABLECLIENT_OPERATOR_SITE));
+  const QString built = services::operatorSite;
+  services::operatorSite = QStringLiteral("https://games.example.org/");
   AnNiu_Click(7);
-  operatorSite = built;
+  services::operatorSite = built;
   EXPECT_EQ(host.openedUrls,
             std::vector<QString>{QStringLiteral("https://games.example.org/gameinfo/qmvro/index.php")});
 }
