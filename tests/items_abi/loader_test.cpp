@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,6 +7,7 @@
 #include "items/abi/item_library.h"
 #include "scripted_plugin_test.h"
 #include "support/library_files.h"
+#include "support/named_pipe.h"
 
 using namespace items;
 using testsupport::ProcessMaps;
@@ -116,7 +116,7 @@ TEST_F(LoaderDeathTest, ACutLibraryOrAPipeIsNoLibraryAndTheProcessGoesOn) {
     if (at >= 0)
       ASSERT_TRUE(testsupport::WriteCutCopy(good, LibraryPath(), at));
     else
-      ASSERT_EQ(::mkfifo(QFile::encodeName(LibraryPath()).constData(), 0600), 0);
+      ASSERT_TRUE(testsupport::MakeNamedPipe(QFile::encodeName(LibraryPath()).toStdString()));
     EXPECT_EXIT(
         {
           ::alarm(20);

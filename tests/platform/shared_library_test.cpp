@@ -2,38 +2,33 @@
 // only once the file is a whole library: a cut copy is refused before the
 // system maps it, as mapping past a file's end kills the process.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/elf_file_check.h"
+#include "platform/native_path.h"
 #include "platform/shared_library.h"
 #include "support/library_files.h"
+#include "support/named_pipe.h"
 
 using platform::CheckElfFile;
 using platform::ElfFileCheck;
+using platform::NativePath;
 using platform::SharedLibrary;
 using namespace testsupport;
-
-namespace {
-
-std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 TEST(ElfFileCheck, ARealLibraryIsWholeAndEveryCutOfItIsNot) {
   const QString library = QStringLiteral(WEB_PANE_LIBRARY);
   QTemporaryDir folder;
   const QString copy = folder.path() + QStringLiteral("/libcopy.so");
   ASSERT_TRUE(PlaceCopy(library, copy));
-  EXPECT_EQ(CheckElfFile(Native(copy)), ElfFileCheck::Whole);
+  EXPECT_EQ(CheckElfFile(NativePath(copy)), ElfFileCheck::Whole);
   for (const qsizetype at : CutPoints(QFile(library).size())) {
     SCOPED_TRACE(at);
     ASSERT_TRUE(WriteCutCopy(library, copy, at));
-    EXPECT_NE(CheckElfFile(Native(copy)), ElfFileCheck::Whole);
+    EXPECT_NE(CheckElfFile(NativePath(copy)), ElfFileCheck::Whole);
   }
 }
 
@@ -58,22 +53,17 @@ TEST(ElfFileCheck, FilesThatAreNoLibrary) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CheckElfFile(Native(c.path)), c.want);
+    EXPECT_EQ(CheckElfFile(NativePath(c.path)), c.want);
   }
 }
 
-TEST(ElfFileCheckDeathTest, ANamedPipeIsNoLibraryAndIsNotWaitedOn) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+TEST(ElfFileCheck, ANamedPipeIsNoLibraryAndIsNotWaitedOn) {
   QTemporaryDir folder;
-  const QString pipe = folder.path() + QStringLiteral("/libpipe.so");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-  // A check that waited for a writer would be ended by the alarm.
-  EXPECT_EXIT(
-      {
-        ::alarm(20);
-        std::_Exit(CheckElfFile(Native(pipe)) == ElfFileCheck::NotRegular ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  const std::filesystem::path pipe = NativePath(folder.path() + QStringLiteral("/libpipe.so"));
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  ElfFileCheck check = ElfFileCheck::Whole;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn({pipe}, [&] { check = CheckElfFile(pipe); }));
+  EXPECT_EQ(check, ElfFileCheck::NotRegular);
 }
 
 TEST(SharedLibrary, LoadsTheFileNamedAndNoCopyBesideIt) {
