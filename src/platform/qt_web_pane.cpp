@@ -6,12 +6,15 @@
 // completes. The pane shows an advertisement, not an application: the page
 // opens no context menu, no dialog and no window. The client guards the
 // event handlers it installs, so nothing here catches.
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "platform/web_address.h"
@@ -33,17 +36,68 @@ void AllowRootWithoutSandbox() {
   qCWarning(lcWebPane, "running as root: the advertisement pages run without the browser sandbox");
 }
 
+// What the colour field script says on the page's console when it keeps a
+// chooser closed.
+constexpr char kColourChooserRefused[] = "tableclient: colour chooser refused";
+
+// The web engine offers no hook for the colour chooser, which it opens as a
+// modal dialog over the table: in every frame, before the page's own
+// scripts, a colour field's click (by mouse, key, label or script) and its
+// showPicker() do nothing.
+QWebEngineScript ColourFieldScript() {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("tableclient-colour-fields"));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);  // where the page calls showPicker()
+  script.setRunsOnSubFrames(true);
+  script.setSourceCode(QStringLiteral(R"((() => {
+    const prevent = Event.prototype.preventDefault;
+    const path = Event.prototype.composedPath;
+    const say = console.debug;
+    let said = false;
+    const isColourField = (node) => node instanceof HTMLInputElement && node.type === 'color';
+    const refuse = () => { if (!said) { said = true; say.call(console, '%1'); } };
+    addEventListener('click', (event) => {
+      if (!isColourField(path.call(event)[0])) return;
+      prevent.call(event);
+      refuse();
+    }, true);
+    const showPicker = HTMLInputElement.prototype.showPicker;
+    if (showPicker)
+      HTMLInputElement.prototype.showPicker = function () {
+        if (isColourField(this)) return refuse();
+        return showPicker.call(this);
+      };
+  })();)")
+                           .arg(QLatin1String(kColourChooserRefused)));
+  return script;
+}
+
+// Qt asks the question before a page is left through javaScriptConfirm, with
+// a text of its own.
+bool IsLeaveQuestion(const QString& message) {
+  return message == QCoreApplication::translate(
+                        "QWebEnginePage",
+                        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
 // A page that opens nothing over the table: its dialogs are answered as if
 // the player had cancelled them (a page can open them in a loop), and a new
-// window is never made. Each kind is logged once a page.
+// window is never made. Each kind is logged once a page. The question before
+// leaving is answered "leave", so that a page never keeps the pane from the
+// table's next address.
 class AdvertPage : public QWebEnginePage {
  public:
-  using QWebEnginePage::QWebEnginePage;
+  explicit AdvertPage(QObject* parent) : QWebEnginePage(parent) { scripts().insert(ColourFieldScript()); }
 
  protected:
   void javaScriptAlert(const QUrl&, const QString&) override { Refused("an alert"); }
-  bool javaScriptConfirm(const QUrl&, const QString&) override {
-    Refused("a confirmation");  // also the question before leaving a page
+  bool javaScriptConfirm(const QUrl&, const QString& message) override {
+    if (IsLeaveQuestion(message)) {
+      Refused("the question before it is left");
+      return true;
+    }
+    Refused("a confirmation");
     return false;
   }
   bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
@@ -57,6 +111,13 @@ class AdvertPage : public QWebEnginePage {
   QWebEnginePage* createWindow(WebWindowType) override {
     Refused("a new window");
     return nullptr;
+  }
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                const QString& source) override {
+    if (message == QLatin1String(kColourChooserRefused))
+      Refused("a colour chooser");
+    else
+      QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
   }
 
  private:

@@ -2,7 +2,10 @@
 // the web pane library at the first web address, against a local web
 // server: a page that loads, an HTTP error status, an address that cannot be
 // reached and one that is no web address.
+#include <QApplication>
 #include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "platform/web_pane_library.h"
@@ -11,6 +14,9 @@
 #include "support/page_server.h"
 #include "support/spin.h"
 #include "table_window/table_layout.h"
+
+#include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -134,4 +140,118 @@ TEST_F(WebPaneTest, AsRootThePaneSaysOnceThatItTurnsTheSandboxOff) {
   EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), root);
   EXPECT_EQ(g_warnings.filter(QStringLiteral("sandbox")).size(), root ? 1 : 0)
       << g_warnings.join('\n').toStdString();
+}
+
+namespace {
+
+QStringList g_paneLog;
+void KeepPaneLog(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  if (qstrcmp(context.category, "tableclient.platform") == 0) g_paneLog << text;
+}
+
+// Collects what the pane logs at debug level while it lives.
+class PaneLog {
+ public:
+  PaneLog() : m_previous(qInstallMessageHandler(KeepPaneLog)) {
+    g_paneLog.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tableclient.platform.debug=true"));
+  }
+  ~PaneLog() {
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(m_previous);
+  }
+  int Count(const QString& text) const { return g_paneLog.count(text); }
+
+ private:
+  QtMessageHandler m_previous;
+};
+
+// A press and release of the left button at a point of the page, sent to the
+// widget that takes the view's input.
+void ClickPage(QWebEngineView& view, QPoint at) {
+  QWidget* input = view.focusProxy() ? view.focusProxy() : &view;
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, input->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &event);
+  }
+}
+
+// The value of a script run in the page, once the page has answered.
+QVariant Evaluate(QWebEngineView& view, const QString& script) {
+  auto result = std::make_shared<std::optional<QVariant>>();
+  view.page()->runJavaScript(script, [result](const QVariant& value) { *result = value; });
+  testsupport::SpinUntil([&] { return result->has_value(); });
+  return result->value_or(QVariant());
+}
+
+// Clicks into the page until its count of clicks reaches the one given: a
+// page drops input until its first picture is on the screen.
+bool ClickUntilCounted(QWebEngineView& view, int clicks) {
+  return testsupport::SpinUntil([&] {
+    ClickPage(view, QPoint(20, 20));
+    return Evaluate(view, QStringLiteral("clicks")).toInt() >= clicks;
+  });
+}
+
+}  // namespace
+
+TEST_F(WebPaneTest, APageThatAsksBeforeItIsLeftStillGivesWayToTheNextAddress) {
+  // A browser asks the leave question only of a page the player has
+  // clicked into; the banner pane navigates again at every hand.
+  pages.pages[QStringLiteral("/ok/leave")] = R"(<html><body style="margin:0"><script>
+    addEventListener('beforeunload', e => { e.preventDefault(); e.returnValue = 'stay'; });
+    var clicks = 0;
+    addEventListener('click', () => ++clicks);
+  </script><div style="width:100vw;height:100vh"></div></body></html>)";
+  pages.pages[QStringLiteral("/ok/next")] = pages.pages[QStringLiteral("/ok/leave")];
+  PaneLog log;
+  WebBrowser& banner = form->WebBrowser2;
+  form->Show();
+  banner.Move(100, 100, 200, 100);  // as a hand start places it under the shuffle picture
+  banner.SetVisible(true);
+  const QString leave = pages.Url(QStringLiteral("/ok/leave"));
+  banner.Navigate(leave);
+  ASSERT_EQ(NextEvent(events2), "complete " + leave);
+  ASSERT_TRUE(ClickUntilCounted(*ViewOf(banner), 1));
+
+  for (const QString& path : {QStringLiteral("/ok/leave"), QStringLiteral("/ok/next")}) {
+    const QString next = pages.Url(path);
+    banner.Navigate(next);
+    ASSERT_EQ(NextEvent(events2), "complete " + next);
+    ASSERT_TRUE(ClickUntilCounted(*ViewOf(banner), 1));
+  }
+  EXPECT_EQ(pages.requests.count(QStringLiteral("/ok/leave")), 2);
+  EXPECT_TRUE(pages.requests.contains(QStringLiteral("/ok/next")));
+  EXPECT_EQ(log.Count(QStringLiteral("the advertisement page asked for a confirmation; none is shown")), 0);
+}
+
+TEST_F(WebPaneTest, AColourFieldOpensNoChooserOverTheTable) {
+  pages.pages[QStringLiteral("/ok/colour")] = R"(<html><body style="margin:0">
+    <input type="color" id="field" style="display:block;width:100vw;height:100vh">
+    <script>
+      var clicks = 0;
+      field.addEventListener('click', () => ++clicks);
+    </script></body></html>)";
+  PaneLog log;
+  WebBrowser& advert = form->WebBrowser1;
+  form->Show();
+  advert.SetVisible(true);
+  const QString colour = pages.Url(QStringLiteral("/ok/colour"));
+  advert.Navigate(colour);
+  ASSERT_EQ(NextEvent(events1), "complete " + colour);
+  const auto dialogShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QDialog")) return true;
+    return QApplication::activeModalWidget() != nullptr;
+  };
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    ASSERT_TRUE(ClickUntilCounted(*ViewOf(advert), click));
+    // The chooser is asked for in the click's own task: the page answers
+    // the next script only after it.
+    Evaluate(*ViewOf(advert), QStringLiteral("0"));
+    EXPECT_FALSE(dialogShown());
+  }
+  EXPECT_EQ(log.Count(QStringLiteral("the advertisement page asked for a colour chooser; none is shown")), 1);
 }
