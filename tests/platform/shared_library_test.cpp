@@ -98,3 +98,14 @@ TEST(SharedLibrary, AFileThatIsNoWholeLibraryIsNeverHandedToTheSystem) {
       << library.ErrorString().toStdString();
   EXPECT_FALSE(ProcessMaps(cut));
 }
+
+TEST(SharedLibrary, ALibraryBuiltForAnotherMachineIsNeverHandedToTheSystem) {
+  QTemporaryDir folder;
+  const QString copy = folder.path() + QStringLiteral("/libother.so");
+  ASSERT_TRUE(PlaceCopyForMachine(QStringLiteral(WEB_PANE_LIBRARY), copy, kOtherMachine));
+  SharedLibrary library(copy);
+  EXPECT_FALSE(library.Load(SharedLibrary::Binding::Lazy));
+  EXPECT_EQ(library.FileCheck(), ElfFileCheck::OtherMachine);
+  EXPECT_EQ(library.ErrorString(), copy + QStringLiteral(" is no library: built for another machine"));
+  EXPECT_FALSE(ProcessMaps(copy));
+}
