@@ -97,8 +97,8 @@ TEST_F(Loader, ALibraryBuiltForAnotherMachineFailsAndTheWarningSaysSo) {
   EXPECT_EQ(result, LoadResult::LoadFailed);
   EXPECT_FALSE(ProcessMaps(LibraryPath()));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], QStringLiteral("item plug-in library not loaded: ") + LibraryPath() +
-                             QStringLiteral(" is no library: built for another machine"));
+  EXPECT_EQ(warnings[0].toStdString(), "item plug-in library not loaded: " + LibraryPath().toStdString() +
+                                           " is no library: built for another machine");
 }
 
 TEST_F(Loader, TheLibraryLoadedIsTheOneInThePluginFolder) {

@@ -184,6 +184,7 @@ TEST(SharedLibrary, ALibraryBuiltForAnotherMachineIsNeverHandedToTheSystem) {
   SharedLibrary library(copy);
   EXPECT_FALSE(library.Load(SharedLibrary::Binding::Lazy));
   EXPECT_EQ(library.FileCheck(), ElfFileCheck::OtherMachine);
-  EXPECT_EQ(library.ErrorString(), copy + QStringLiteral(" is no library: built for another machine"));
+  EXPECT_EQ(library.ErrorString().toStdString(),
+            copy.toStdString() + " is no library: built for another machine");
   EXPECT_FALSE(ProcessMaps(copy));
 }

@@ -135,7 +135,7 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
     EXPECT_FALSE(made);
     EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
     ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_EQ(g_warnings[0], QStringLiteral("advertisement panes stay empty: ") +
-                                 platform::WebPaneLibraryPath() + QLatin1String(c.why));
+    EXPECT_EQ(g_warnings[0].toStdString(),
+              "advertisement panes stay empty: " + platform::WebPaneLibraryPath().toStdString() + c.why);
   }
 }
