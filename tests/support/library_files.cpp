@@ -1,13 +1,10 @@
 #include "support/library_files.h"
 
-#include <elf.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace testsupport {
 
