@@ -24,6 +24,28 @@ using Section = ElfW(Shdr);
 constexpr unsigned char kNativeClass = __ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32;
 constexpr unsigned char kNativeByteOrder =
     std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
+// The system's loader skips a library of another machine as if it were not
+// there ("No such file or directory"): refused here under its own name.
+// EM_NONE on a machine not named here leaves it to the system's loader.
+#if defined(__x86_64__)
+constexpr uint16_t kNativeMachine = EM_X86_64;
+#elif defined(__i386__)
+constexpr uint16_t kNativeMachine = EM_386;
+#elif defined(__aarch64__)
+constexpr uint16_t kNativeMachine = EM_AARCH64;
+#elif defined(__arm__)
+constexpr uint16_t kNativeMachine = EM_ARM;
+#elif defined(__riscv)
+constexpr uint16_t kNativeMachine = EM_RISCV;
+#elif defined(__powerpc64__)
+constexpr uint16_t kNativeMachine = EM_PPC64;
+#elif defined(__powerpc__)
+constexpr uint16_t kNativeMachine = EM_PPC;
+#elif defined(__s390__)
+constexpr uint16_t kNativeMachine = EM_S390;
+#else
+constexpr uint16_t kNativeMachine = EM_NONE;
+#endif
 
 // Whether count entries of entrySize bytes from offset lie inside a file of
 // fileSize bytes (no product is formed, so no count can overflow it).
@@ -82,6 +104,7 @@ ElfFileCheck CheckOpenFile(int fd, const struct stat& st) {
   if (header.e_ident[EI_CLASS] != kNativeClass || header.e_ident[EI_DATA] != kNativeByteOrder ||
       header.e_ident[EI_VERSION] != EV_CURRENT || header.e_type != ET_DYN)
     return ElfFileCheck::OtherKind;
+  if (kNativeMachine != EM_NONE && header.e_machine != kNativeMachine) return ElfFileCheck::OtherMachine;
   const ElfFileCheck segments = CheckSegments(fd, header, fileSize);
   return segments != ElfFileCheck::Whole ? segments : CheckSectionTable(fd, header, fileSize);
 }
@@ -102,6 +125,8 @@ const char* ElfFileCheckName(ElfFileCheck check) {
       return "not an ELF file";
     case ElfFileCheck::OtherKind:
       return "not a shared library of this system";
+    case ElfFileCheck::OtherMachine:
+      return "built for another machine";
     case ElfFileCheck::HeadersCut:
       return "cut short: its headers reach past its end";
     case ElfFileCheck::SegmentCut:

@@ -10,13 +10,14 @@ namespace platform {
 
 enum class ElfFileCheck {
   Whole,
-  Missing,     // no file at the path
-  Unreadable,  // cannot be opened or read
-  NotRegular,  // a folder, a pipe, a device...
-  NotElf,      // no ELF header
-  OtherKind,   // another class, byte order or version, or no shared library
-  HeadersCut,  // the program header or section table reaches past the end of the file
-  SegmentCut,  // a segment's bytes reach past the end of the file
+  Missing,       // no file at the path
+  Unreadable,    // cannot be opened or read
+  NotRegular,    // a folder, a pipe, a device...
+  NotElf,        // no ELF header
+  OtherKind,     // another class, byte order or version, or no shared library
+  OtherMachine,  // a library built for another machine
+  HeadersCut,    // the program header or section table reaches past the end of the file
+  SegmentCut,    // a segment's bytes reach past the end of the file
 };
 // A short text for the log: "<path> is no library: <name>".
 const char* ElfFileCheckName(ElfFileCheck check);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "items/abi/item_library.h"
 #include "scripted_plugin_test.h"
@@ -77,6 +78,27 @@ TEST_F(Loader, TheDevelopmentPluginLoads) {
   host.programFolder = folder.path();
   EXPECT_EQ(LoadItemLibrary(ItemLibraryPath()), LoadResult::Loaded);
   EXPECT_TRUE(CreateItemObject());
+}
+
+// The system's loader would pass over it as if there were no file, and say so.
+TEST_F(Loader, ALibraryBuiltForAnotherMachineFailsAndTheWarningSaysSo) {
+  QTemporaryDir folder;
+  host.programFolder = folder.path();
+  ASSERT_TRUE(testsupport::PlaceCopyForMachine(QStringLiteral(DEV_ITEM_PLUGIN), LibraryPath(),
+                                               testsupport::kOtherMachine));
+  static std::vector<QString> warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings.push_back(text);
+      });
+  const LoadResult result = LoadItemLibrary(ItemLibraryPath());
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(result, LoadResult::LoadFailed);
+  EXPECT_FALSE(ProcessMaps(LibraryPath()));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].toStdString(), "item plug-in library not loaded: " + LibraryPath().toStdString() +
+                                           " is no library: built for another machine");
 }
 
 TEST_F(Loader, TheLibraryLoadedIsTheOneInThePluginFolder) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/profile.h"
+#include "platform/regular_file.h"
 #include "support/named_pipe.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +35,12 @@ class ProfilePipe : public ::testing::Test {
     return std::string(buffer, n);
   }
 
+  // Never waits: a pipe left in the file's place reads as no file.
   std::optional<std::string> Contents(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    mode_t mode = 0;
+    if (platform::ReadWholeFile(file, bytes, mode) != platform::FileRead::Read) return std::nullopt;
+    return bytes;
   }
 
   QTemporaryDir m_dir;
@@ -93,5 +96,6 @@ TEST_F(ProfilePipe, ABatchWhoseFileBecomesAPipeStillEndsAndKeepsItsWrites) {
   fs::remove(Path("info.vk"));
   ASSERT_TRUE(MakeNamedPipe(Path("info.vk")));
   EXPECT_TRUE(ReturnsWithoutWaitingOn({Path("info.vk")}, [&] { batch.reset(); }));
+  EXPECT_TRUE(fs::is_regular_file(Path("info.vk"))) << "the batch's end left the pipe in the file's place";
   EXPECT_EQ(Contents(Path("info.vk")), Contents(Path("want.vk")));
 }

@@ -1,11 +1,15 @@
 // Libraries of the installation are loaded from exactly the path named, and
 // only once the file is a whole library: a cut copy is refused before the
 // system maps it, as mapping past a file's end kills the process.
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/elf_file_check.h"
 #include "platform/native_path.h"
@@ -19,6 +23,49 @@ using platform::NativePath;
 using platform::SharedLibrary;
 using namespace testsupport;
 
+namespace {
+
+// The file bytes of the loadable segment that ends last.
+struct LastSegment {
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+
+// Writes a copy of the ELF file at from without its section table, which
+// needs none to load: the header names none and the file ends with the last
+// segment's bytes. Its cuts then meet no section table that lies past them.
+LastSegment WriteCopyWithoutSections(const QString& from, const QString& to) {
+  QFile source(from);
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = source.readAll();
+  ElfW(Ehdr) header{};
+  if (bytes.size() < qsizetype{sizeof header}) return {};
+  std::memcpy(&header, bytes.constData(), sizeof header);
+  LastSegment last;
+  qsizetype end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    const qsizetype at = static_cast<qsizetype>(header.e_phoff + i * sizeof segment);
+    if (at + qsizetype{sizeof segment} > bytes.size()) return {};
+    std::memcpy(&segment, bytes.constData() + at, sizeof segment);
+    const auto segmentEnd = static_cast<qsizetype>(segment.p_offset + segment.p_filesz);
+    end = std::max(end, segmentEnd);
+    if (segment.p_type == PT_LOAD && segmentEnd > last.end)
+      last = {static_cast<qsizetype>(segment.p_offset), segmentEnd};
+  }
+  header.e_shoff = 0;
+  header.e_shnum = 0;
+  header.e_shstrndx = 0;
+  std::memcpy(bytes.data(), &header, sizeof header);
+  bytes.truncate(end);
+  QFile::remove(to);
+  QFile target(to);
+  if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) return {};
+  return last;
+}
+
+}  // namespace
+
 TEST(ElfFileCheck, ARealLibraryIsWholeAndEveryCutOfItIsNot) {
   const QString library = QStringLiteral(WEB_PANE_LIBRARY);
   QTemporaryDir folder;
@@ -30,6 +77,37 @@ TEST(ElfFileCheck, ARealLibraryIsWholeAndEveryCutOfItIsNot) {
     ASSERT_TRUE(WriteCutCopy(library, copy, at));
     EXPECT_NE(CheckElfFile(NativePath(copy)), ElfFileCheck::Whole);
   }
+}
+
+// Without a section table, only the segment check stands between a copy cut
+// inside its last segment and the system's loader (and SIGBUS).
+TEST(ElfFileCheck, ALibraryWithoutSectionsIsWholeAndACutInItsLastSegmentIsNot) {
+  QTemporaryDir folder;
+  const QString copy = folder.path() + QStringLiteral("/libnosections.so");
+  const LastSegment last = WriteCopyWithoutSections(QStringLiteral(WEB_PANE_LIBRARY), copy);
+  ASSERT_GT(last.end, last.start + 1);
+  EXPECT_EQ(CheckElfFile(NativePath(copy)), ElfFileCheck::Whole);
+  const QString cut = folder.path() + QStringLiteral("/libcut.so");
+  for (const qsizetype at : {(last.start + last.end) / 2, last.end - 1}) {
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(WriteCutCopy(copy, cut, at));
+    EXPECT_EQ(CheckElfFile(NativePath(cut)), ElfFileCheck::SegmentCut);
+  }
+}
+
+// Loaded in a child: the web engine's libraries stay in the process.
+TEST(ElfFileCheckDeathTest, ALibraryWithoutSectionsLoads) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QTemporaryDir folder;
+  const QString copy = folder.path() + QStringLiteral("/libnosections.so");
+  ASSERT_GT(WriteCopyWithoutSections(QStringLiteral(WEB_PANE_LIBRARY), copy).end, 0);
+  EXPECT_EXIT(
+      {
+        SharedLibrary library(copy);
+        const bool loaded = library.Load(SharedLibrary::Binding::Lazy) && library.Resolve("tcwebpane_create");
+        std::_Exit(loaded ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ElfFileCheck, FilesThatAreNoLibrary) {
@@ -97,4 +175,16 @@ TEST(SharedLibrary, AFileThatIsNoWholeLibraryIsNeverHandedToTheSystem) {
   EXPECT_TRUE(library.ErrorString().startsWith(cut + QStringLiteral(" is no library: cut short")))
       << library.ErrorString().toStdString();
   EXPECT_FALSE(ProcessMaps(cut));
+}
+
+TEST(SharedLibrary, ALibraryBuiltForAnotherMachineIsNeverHandedToTheSystem) {
+  QTemporaryDir folder;
+  const QString copy = folder.path() + QStringLiteral("/libother.so");
+  ASSERT_TRUE(PlaceCopyForMachine(QStringLiteral(WEB_PANE_LIBRARY), copy, kOtherMachine));
+  SharedLibrary library(copy);
+  EXPECT_FALSE(library.Load(SharedLibrary::Binding::Lazy));
+  EXPECT_EQ(library.FileCheck(), ElfFileCheck::OtherMachine);
+  EXPECT_EQ(library.ErrorString().toStdString(),
+            copy.toStdString() + " is no library: built for another machine");
+  EXPECT_FALSE(ProcessMaps(copy));
 }

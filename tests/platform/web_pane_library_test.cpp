@@ -94,22 +94,33 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
   struct Case {
     const char* name;
     std::function<void(const QString& path)> lay;  // puts the file in place
+    const char* why;                               // what the warning says after the path
   };
   const Case cases[] = {
-      {"missing", [](const QString&) {}},
+      {"missing", [](const QString&) {}, " is no library: no such file"},
       {"not a library",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.write("not a library\n");
-       }},
+       },
+       " is no library: not an ELF file"},
       // A library without the entry: the item plug-in double.
       {"no entry",
-       [](const QString& path) { ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_ITEMCLIENT_PATH), path)); }},
+       [](const QString& path) { ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_ITEMCLIENT_PATH), path)); },
+       " has no tcwebpane_create"},
       // The system's loader would wait on it for good.
       {"a named pipe whose other end no one opens",
-       [](const QString& path) { ASSERT_TRUE(testsupport::MakeNamedPipe(path.toStdString())); }},
-      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+       [](const QString& path) { ASSERT_TRUE(testsupport::MakeNamedPipe(path.toStdString())); },
+       " is no library: not a regular file"},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+       " is no library: not a regular file"},
+      // The system's loader passes over it as if there were no file.
+      {"built for another machine",
+       [](const QString& path) {
+         ASSERT_TRUE(PlaceCopyForMachine(QStringLiteral(WEB_PANE_LIBRARY), path, kOtherMachine));
+       },
+       " is no library: built for another machine"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,7 +135,7 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
     EXPECT_FALSE(made);
     EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
     ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings[0].startsWith(QStringLiteral("advertisement panes stay empty")))
-        << g_warnings[0].toStdString();
+    EXPECT_EQ(g_warnings[0].toStdString(),
+              "advertisement panes stay empty: " + platform::WebPaneLibraryPath().toStdString() + c.why);
   }
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 
 namespace testsupport {
 
@@ -18,6 +19,17 @@ bool WriteCutCopy(const QString& from, const QString& to, qsizetype bytes) {
 
 bool PlaceCopy(const QString& from, const QString& to) {
   return QDir().mkpath(QFileInfo(to).path()) && WriteCutCopy(from, to, QFileInfo(from).size());
+}
+
+bool PlaceCopyForMachine(const QString& from, const QString& to, uint16_t machine) {
+  // The field lies at the same offset in 32- and 64-bit headers, in the
+  // file's own byte order: this system's, for a library built here.
+  static_assert(offsetof(Elf32_Ehdr, e_machine) == offsetof(Elf64_Ehdr, e_machine));
+  if (!PlaceCopy(from, to)) return false;
+  QFile file(to);
+  return file.open(QIODevice::ReadWrite) && file.size() >= qsizetype{sizeof(Elf64_Ehdr)} &&
+         file.seek(offsetof(Elf64_Ehdr, e_machine)) &&
+         file.write(reinterpret_cast<const char*>(&machine), sizeof machine) == sizeof machine;
 }
 
 QList<qsizetype> CutPoints(qsizetype size) {

@@ -39,7 +39,10 @@ LoadResult Load(const QString& path) {
     const platform::ElfFileCheck check = library->FileCheck();
     if (check == platform::ElfFileCheck::Missing) return LoadResult::Missing;
     qCWarning(lcItemAbi, "item plug-in library not loaded: %s", qUtf8Printable(library->ErrorString()));
-    return check == platform::ElfFileCheck::Whole ? LoadResult::LoadFailed : LoadResult::NotWholeLibrary;
+    // A whole library of another machine fails as the system's loader would fail it.
+    const bool whole =
+        check == platform::ElfFileCheck::Whole || check == platform::ElfFileCheck::OtherMachine;
+    return whole ? LoadResult::LoadFailed : LoadResult::NotWholeLibrary;
   }
   auto entry = reinterpret_cast<itemclient_entry_fn>(library->Resolve(ITEMCLIENT_ENTRY_NAME));
   if (entry == nullptr) {

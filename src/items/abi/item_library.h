@@ -10,7 +10,7 @@ enum class LoadResult {
   Loaded,
   Missing,          // no file at the path
   NotWholeLibrary,  // a file cut short, a pipe, no ELF file (never handed to the system's loader)
-  LoadFailed,       // the system's loader refused it: another machine, or it needs what is not there
+  LoadFailed,       // another machine's, or the system's loader refused it (it needs what is not there)
   NoEntry,          // no itemclient_entry
   NoTable,          // the entry gave null
   EntryThrew,       // an exception left the entry
