@@ -30,6 +30,7 @@ TEST(PlaceWithin, KeepsThePlaceOrMovesTheWindowJustInside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PlaceWithin(c.place, c.size, c.area), c.want);
+    const QPoint got = PlaceWithin(c.place, c.size, c.area);
+    EXPECT_EQ(got, c.want) << "placed at (" << got.x() << ", " << got.y() << ")";
   }
 }
