@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "platform/guard.h"
+#include "platform/screen_place.h"
 #include "platform/window_drag.h"
 #include "settlement/hand_record.h"
 #include "table_window/gif_loader.h"
@@ -89,7 +90,8 @@ void RecordWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 ScoreWindow::ScoreWindow() : RecordWindow(QStringLiteral("战绩板"), QStringLiteral("Score"), 615, 429) {
-  move(256, 174);
+  // First at (256, 174), on a small screen as near to it as the whole board shows.
+  platform::MoveOnScreen(*this, {256, 174}, table_window::MainForm);
   const double left[] = {8, 168, 318, 472}, idLeft[] = {64, 216, 364, 520};
   const double stateLeft[] = {8, 160, 315, 466, 8, 162, 315, 467};
   MakeArray<platform::Image>(this, Tou, 4, [&](platform::Image& img, int i) {

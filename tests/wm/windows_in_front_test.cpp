@@ -5,6 +5,8 @@
 // procedure that the play or the server's message calls otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chat/phrase_window.h"
 #include "chat/speak_box.h"
 #include "chat/talk_window.h"
@@ -226,8 +228,10 @@ TEST_F(WindowsInFront, TheNoticeShowsOverAMinimisedTable) {
       << "the notice is " << Describe(Report(*notice)).toStdString();
 }
 
-// The settlement shows the score board where it last was: first at (256, 174).
-TEST_F(WindowsInFront, TheSettlementShowsTheScoreBoardInFront) {
+// The settlement shows the score board where it last was: first at (256, 174),
+// or, where the board would run off the screen's work area there, as near to
+// it as the whole board shows, its close picture within reach.
+TEST_F(WindowsInFront, TheSettlementShowsTheScoreBoardInFrontWhollyOnTheScreen) {
   for (uint8_t seat : {1, 2, 4, 8}) {
     SettlementFields result;
     result.seatBit = seat;
@@ -235,7 +239,19 @@ TEST_F(WindowsInFront, TheSettlementShowsTheScoreBoardInFront) {
     for (int k = 0; k < 13; ++k) result.cards[k] = static_cast<CardCode>((3 + k) << 8 | 1);  // all played
     dispatch::DispatchMessage(BuildSettlement(result));
   }
-  ExpectInFrontAt(settlement::Score, {256, 174});
+  const QRect area = WorkArea();
+  ASSERT_FALSE(area.isEmpty());
+  const int right = area.x() + area.width(), bottom = area.y() + area.height();
+  const QPoint place(std::min(256, right - 615), std::min(174, bottom - 429));
+  ExpectInFrontAt(settlement::Score, place);
+  const QRect board = Report(*settlement::Score).rect;
+  EXPECT_TRUE(area.contains(board)) << "the board is at (" << board.x() << ", " << board.y() << ") "
+                                    << board.width() << " x " << board.height() << "; the work area ends at ("
+                                    << right << ", " << bottom << ")";
+  Click(settlement::Score->Image1[1]);
+  EXPECT_TRUE(
+      SpinUntil([&] { return !settlement::Score->isVisible() && !Report(*settlement::Score).viewable; },
+                kWindowManagerTimeoutMs));
 }
 
 // Dragging by the window's own surface (the score board's background, the

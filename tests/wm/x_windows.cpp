@@ -65,6 +65,21 @@ QRect ScreenRect(uint32_t window) {
   return QRect(at->dst_x, at->dst_y, g->width, g->height);
 }
 
+QRect WorkArea() {
+  xcb_connection_t* c = Connection();
+  if (!c) return {};
+  Reply<xcb_get_property_reply_t> r(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4), nullptr),
+      free);
+  if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 16) {
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return QRect(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                 static_cast<int>(v[3]));
+  }
+  return ScreenRect(Root(c));
+}
+
 bool Viewable(uint32_t window) {
   xcb_connection_t* c = Connection();
   if (!c) return false;

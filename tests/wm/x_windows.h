@@ -19,6 +19,9 @@ std::vector<uint32_t> ClientStacking();
 uint32_t ActiveWindow();
 // The window's area on the screen, in the root window's pixels.
 QRect ScreenRect(uint32_t window);
+// The part of the screen that the window manager leaves to windows
+// (_NET_WORKAREA of the first desktop), or the whole screen without it.
+QRect WorkArea();
 // Mapped, and all its ancestors mapped.
 bool Viewable(uint32_t window);
 // The window's owner for the window manager (WM_TRANSIENT_FOR), or 0.
