@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "platform/logging.h"
 #include "platform/qt_regular_file.h"
 
 namespace platform {
@@ -37,9 +38,28 @@ class QtSoundBuffer : public SoundBuffer {
   QSoundEffect m_effect;
 };
 
+// Without a sound server Qt's sound layer warns once, as it looks for the
+// audio output. The client takes that as no sound device and plays nothing,
+// so the line becomes a debug line of the platform's category; every other
+// message goes on as it came.
+const QLatin1String kNoSoundServer("PulseAudioService: pa_context_connect() failed");
+QtMessageHandler g_previousHandler = nullptr;
+
+void QuietNoSoundServer(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtWarningMsg || text != kNoSoundServer) {
+    g_previousHandler(type, context, text);
+    return;
+  }
+  if (!lcPlatform().isDebugEnabled()) return;
+  const QMessageLogContext own(context.file, context.line, context.function, lcPlatform().categoryName());
+  g_previousHandler(QtDebugMsg, own, QStringLiteral("no sound server: ") + text);
+}
+
 }  // namespace
 
 bool QtSoundDevice::Open() {
+  // Once, before Qt's sound layer first looks for a server.
+  if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(QuietNoSoundServer);
   m_open = !QMediaDevices::defaultAudioOutput().isNull();
   return m_open;
 }

@@ -84,6 +84,25 @@ class LobbyStandIn : public ::testing::Test {
 
 }  // namespace
 
+// The help, which the README points to, needs no display: without one, and
+// on the platform that would need it, it is printed all the same.
+TEST(LobbyStandInHelp, IsPrintedWithoutADisplay) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcess lobby;
+  lobby.setProcessEnvironment(env);
+  lobby.start(BuildFolder() + QStringLiteral("/bin/lobby"), {QStringLiteral("--help")});
+  ASSERT_TRUE(lobby.waitForFinished(kSpinLimitMs));
+  const QString out = QString::fromUtf8(lobby.readAllStandardOutput());
+  const QString err = QString::fromUtf8(lobby.readAllStandardError());
+  EXPECT_EQ(lobby.exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(lobby.exitCode(), 0) << err.toStdString();
+  for (const char* option : {"--client", "--account", "--port", "--no-start"})
+    EXPECT_TRUE(out.contains(QString::fromLatin1(option))) << option << " in:\n" << out.toStdString();
+}
+
 TEST_F(LobbyStandIn, ClosingTheWindowLetsTheClientEndOnItsOwn) {
   CloseTheLobbyWindow();
   EXPECT_FALSE(ProcessGone(clientPid));  // the lobby's going leaves the client running

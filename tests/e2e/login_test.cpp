@@ -30,6 +30,20 @@ class LoginEndToEnd : public ::testing::Test {
   QString CommandLine() const {
     return QStringLiteral("zhang$s3cret$127.0.0.1$%1$一号房间$0$").arg(server.Port());
   }
+  // Runs the client until it has logged in, with no sound server to be
+  // found, then ends it; all it wrote.
+  QString RunWithoutSoundServer(QProcessEnvironment env) {
+    // Whatever this machine runs, no sound server answers: libpulse tries the
+    // server this names and no other, and nothing listens there.
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               QStringLiteral("unix:") + client.RuntimeFolder() + QStringLiteral("/no-sound-server"));
+    client.Start(CommandLine(), env);
+    // Logged in: well past the start-up, which opens the sound device.
+    if (!SpinUntil([&] { return Count(LobbyTableConnected) >= 2; })) ADD_FAILURE() << "not logged in";
+    client.Process().kill();
+    if (!client.WaitForExit()) ADD_FAILURE() << "still running";
+    return client.Output();
+  }
   int Count(uint32_t message) const {
     int n = 0;
     for (uint32_t m : lobby.Messages()) n += m == message;
@@ -83,4 +97,26 @@ TEST_F(LoginEndToEnd, WithoutTheLobbyTheClientEnds) {
       QStringLiteral("zhang$s3cret$127.0.0.1$%1$room$0$$0$$$1$不存在的大厅$cap$").arg(server.Port()));
   ASSERT_TRUE(client.WaitForExit());
   EXPECT_EQ(client.ExitCode(), 1);  // a failure, told apart from a leave
+}
+
+// Without a sound server the client plays nothing and says nothing about it:
+// Qt's sound layer's warning stays out of what the user sees, and is a debug
+// line of the client's platform category for whoever turns that on.
+TEST_F(LoginEndToEnd, SaysNothingOfAMissingSoundServer) {
+  const QString output = RunWithoutSoundServer({});
+  EXPECT_FALSE(output.contains(QStringLiteral("PulseAudio"))) << output.toStdString();
+}
+
+TEST_F(LoginEndToEnd, AMissingSoundServerIsADebugLineOfThePlatform) {
+  QProcessEnvironment logging;
+  logging.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tableclient.platform.debug=true"));
+  logging.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+  const QString output = RunWithoutSoundServer(logging);
+  EXPECT_TRUE(output.contains(QStringLiteral(
+      "debug tableclient.platform: no sound server: PulseAudioService: pa_context_connect() failed")))
+      << output.toStdString();
+  for (const QString& line : output.split(QLatin1Char('\n'))) {
+    if (!line.contains(QStringLiteral("PulseAudio"))) continue;
+    EXPECT_TRUE(line.startsWith(QStringLiteral("debug tableclient.platform: "))) << line.toStdString();
+  }
 }

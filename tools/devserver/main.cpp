@@ -7,23 +7,41 @@
 
 #include "dev_server.h"
 
+namespace {
+constexpr int kDefaultPort = 8000;
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "A local game server for the table client: one table with three computer seats.");
   parser.addHelpOption();
-  QCommandLineOption port("port", "TCP port on 127.0.0.1.", "port", "8000");
-  QCommandLineOption hands("hands", "Hands to play, then the computer seats leave; 0 without end.", "n", "0");
-  QCommandLineOption pause("pause", "Pause before each move of a computer seat [ms]; 0 for tests.", "ms",
-                           "800");
-  QCommandLineOption seed("seed", "Seed of the shuffle (default: a new one each run).", "n");
+  // The defaults shown are the ones used: the table's own, and the port here.
+  const devserver::TableOptions defaults;
+  const auto withDefault = [](const char* help, int value) { return QString::fromUtf8(help).arg(value); };
+  QCommandLineOption port("port", withDefault("TCP port on 127.0.0.1 (default %1).", kDefaultPort), "port",
+                          QString::number(kDefaultPort));
+  QCommandLineOption hands(
+      "hands",
+      withDefault("Hands to play, then the computer seats leave; 0 without end (default %1).",
+                  defaults.hands),
+      "n", QString::number(defaults.hands));
+  QCommandLineOption pause(
+      "pause",
+      withDefault("Pause before each move of a computer seat [ms]; 0 for tests (default %1).",
+                  defaults.pauseMs),
+      "ms", QString::number(defaults.pauseMs));
+  QCommandLineOption seed("seed", "Seed of the shuffle (default: a new one each run, printed at the start).",
+                          "n");
   QCommandLineOption turnSeconds(
       "turn-seconds",
-      "Seconds on the client's clock for each turn to play, sent in the login reply and in every play relay "
-      "(the client takes a value below 2 as 12). The bid clock (10 s) and the ready countdown are the "
-      "client's own.",
-      "s", QString::number(devserver::kDefaultTurnSeconds));
+      withDefault(
+          "Seconds on the client's clock for each turn to play (default %1), sent in the login reply "
+          "and in every play relay (the client takes a value below 2 as 12). The bid clock (10 s) and "
+          "the ready countdown are the client's own.",
+          defaults.turnSeconds),
+      "s", QString::number(defaults.turnSeconds));
   QCommandLineOption deck(
       "deck", "A scripted deal for the next hand (repeat for later hands); see the README.", "file");
   QCommandLineOption items(

@@ -9,14 +9,11 @@
 #include "lobby_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  // The window ends the program itself: once closed, it waits for the client.
-  app.setQuitOnLastWindowClosed(false);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "A lobby stand-in for the table client. Closing its window (or SIGTERM) closes the lobby link and "
       "waits for the client to end on its own before the stand-in ends.");
-  parser.addHelpOption();
+  const QCommandLineOption help = parser.addHelpOption();
   const struct {
     const char* name;
     const char* help;
@@ -43,6 +40,23 @@ int main(int argc, char** argv) {
                                         QStringLiteral("value"), QString::fromUtf8(o.fallback)));
   QCommandLineOption noStart("no-start", "Do not start the client at once.");
   parser.addOption(noStart);
+
+  // The help needs no display: it is printed before the application, which
+  // connects to one, exists. Anything the parser does not know yet may be
+  // one of Qt's own options, which the application takes out below.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (parser.parse(arguments) && parser.isSet(help)) {
+    // Without an application the parser does not know the program's name
+    // for the usage line.
+    QTextStream(stdout) << "Usage: " << arguments.first() << " [options]\n"
+                        << parser.helpText().section(QLatin1Char('\n'), 1);
+    return 0;
+  }
+
+  QApplication app(argc, argv);
+  // The window ends the program itself: once closed, it waits for the client.
+  app.setQuitOnLastWindowClosed(false);
   parser.process(app);
 
   QStringList fields;
