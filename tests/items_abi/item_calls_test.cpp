@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "items/abi/plugin_pictures.h"
 #include "scripted_plugin_test.h"
 #include "shared/messages.h"
+#include "support/log_capture.h"
 
 using namespace items;
 using namespace shared;
@@ -122,11 +122,8 @@ TEST_F(ItemCalls, TheKeyCodeComesBack) {
 }
 
 TEST_F(ItemCalls, ThePluginGetsCopiesAndTheLoginKeyIsNeverLogged) {
-  static std::vector<QString> logged;
-  logged.clear();
-  QLoggingCategory::setFilterRules(QStringLiteral("tableclient.items.abi*=true"));
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.push_back(text); });
+  QStringList logged;
+  testsupport::LogCapture log(QStringLiteral("tableclient.items.abi*=true"));
   Control().answer = ITEMCLIENT_TRUE;
   Control().scribble = 1;
   g_sItemAccount = QStringLiteral("player1");
@@ -143,8 +140,7 @@ TEST_F(ItemCalls, ThePluginGetsCopiesAndTheLoginKeyIsNeverLogged) {
   Control().fail_member = "CheckSendBuff";
   Control().fail_status = 3;
   CheckSendBuff();  // a failure is logged too
-  qInstallMessageHandler(previous);
-  QLoggingCategory::setFilterRules(QString());
+  logged = log.Texts();
 
   EXPECT_STREQ(Control().key_seen, "s3cret-key");
   EXPECT_STREQ(Control().account_seen, "player1");
@@ -406,7 +402,6 @@ TEST_F(ItemCalls, EveryKindOfPluginFailureShutsThePluginDownForTheRun) {
 // An amount beyond every integer, or no number, is logged as the plug-in
 // gave it, never converted to an integer (which would be undefined).
 TEST_F(ItemCalls, APrizeAmountFarOutOfRangeIsLoggedAsItIs) {
-  static std::vector<QString> logged;
   const struct {
     double amount;
     const char* logs;
@@ -423,13 +418,14 @@ TEST_F(ItemCalls, APrizeAmountFarOutOfRangeIsLoggedAsItIs) {
     BringUp();
     Control().answer = 1;
     Control().amounts[2] = c.amount;
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged.push_back(text); });
-    EXPECT_EQ(GetScoreInfo(), 0);
-    qInstallMessageHandler(previous);
+    QStringList logged;
+    {
+      const testsupport::LogCapture log;
+      EXPECT_EQ(GetScoreInfo(), 0);
+      logged = log.Texts();
+    }
     ExpectShutDownForTheRun();
-    ASSERT_EQ(logged.size(), 1u);
+    ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(QStringLiteral("GetScoreInfo: value out of range ") + c.logs))
         << logged[0].toStdString();
   }

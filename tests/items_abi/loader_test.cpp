@@ -8,6 +8,7 @@
 #include "items/abi/item_library.h"
 #include "scripted_plugin_test.h"
 #include "support/library_files.h"
+#include "support/log_capture.h"
 #include "support/named_pipe.h"
 
 using namespace items;
@@ -86,17 +87,16 @@ TEST_F(Loader, ALibraryBuiltForAnotherMachineFailsAndTheWarningSaysSo) {
   host.programFolder = folder.path();
   ASSERT_TRUE(testsupport::PlaceCopyForMachine(QStringLiteral(DEV_ITEM_PLUGIN), LibraryPath(),
                                                testsupport::kOtherMachine));
-  static std::vector<QString> warnings;
-  warnings.clear();
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg) warnings.push_back(text);
-      });
-  const LoadResult result = LoadItemLibrary(ItemLibraryPath());
-  qInstallMessageHandler(previous);
+  QStringList warnings;
+  LoadResult result;
+  {
+    const testsupport::LogCapture log;
+    result = LoadItemLibrary(ItemLibraryPath());
+    warnings = log.Texts(QtWarningMsg);
+  }
   EXPECT_EQ(result, LoadResult::LoadFailed);
   EXPECT_FALSE(ProcessMaps(LibraryPath()));
-  ASSERT_EQ(warnings.size(), 1u);
+  ASSERT_EQ(warnings.size(), 1);
   EXPECT_EQ(warnings[0].toStdString(), "item plug-in library not loaded: " + LibraryPath().toStdString() +
                                            " is no library: built for another machine");
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shared/messages.h"
 #include "shared/table_state.h"
 #include "support/fake_item_plugin.h"
+#include "support/log_capture.h"
 #include "support/test_host.h"
 
 using namespace items;
@@ -64,20 +66,16 @@ std::vector<Member> EveryMember() {
   };
 }
 
-std::vector<QString> g_logged;
-
 class ThrowingPlugin : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetTableState();
     ResetItemPlugin();
     itemHooks = {};
-    g_logged.clear();
-    m_previousHandler = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { g_logged.push_back(text); });
+    m_log = std::make_unique<testsupport::LogCapture>();
   }
   void TearDown() override {
-    qInstallMessageHandler(m_previousHandler);
+    m_log.reset();
     ResetItemPlugin();
     itemHooks = {};
   }
@@ -101,8 +99,8 @@ class ThrowingPlugin : public ::testing::Test {
     }
     plugin.calls.clear();
   }
-  static bool LoggedThrowIn(const std::string& member) {
-    for (const QString& line : g_logged)
+  bool LoggedThrowIn(const std::string& member) const {
+    for (const QString& line : m_log->Texts())
       if (line.contains(QString::fromStdString(member)) && line.contains(QStringLiteral("threw")))
         return true;
     return false;
@@ -126,7 +124,7 @@ class ThrowingPlugin : public ::testing::Test {
   int shutdowns = 0;
 
  private:
-  QtMessageHandler m_previousHandler = nullptr;
+  std::unique_ptr<testsupport::LogCapture> m_log;
   std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/web_pane_library.h"
 #include "support/library_files.h"
+#include "support/log_capture.h"
 #include "support/named_pipe.h"
 #include "support/table_test.h"
 
@@ -18,33 +20,22 @@ using namespace testsupport;
 
 namespace {
 
-QStringList g_warnings;
-QStringList g_infos;
-void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtWarningMsg) g_warnings << text;
-  if (type == QtInfoMsg) g_infos << text;
-}
-
 class WebPaneLibraryTest : public testsupport::TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     host.programFolder = folder.path();
-    g_warnings.clear();
-    g_infos.clear();
-    m_previous = qInstallMessageHandler(KeepWarnings);
+    log = std::make_unique<LogCapture>();
   }
   void TearDown() override {
-    qInstallMessageHandler(m_previous);
+    log.reset();
     TableTest::TearDown();
   }
   QString LibraryPath() const { return folder.path() + QStringLiteral("/libtcwebpane.so"); }
 
   QTemporaryDir folder;
-
- private:
-  QtMessageHandler m_previous = nullptr;
+  std::unique_ptr<LogCapture> log;
 };
 
 }  // namespace
@@ -65,7 +56,8 @@ TEST_F(WebPaneLibraryDeathTest, TheFileInTheProgramFolderIsTheOneLoadedAndLogged
         const bool noPane = platform::MakeLibraryWebPane() == nullptr;  // the stub makes none
         bool decoyMapped = false;
         for (const QString& decoy : decoys) decoyMapped = decoyMapped || ProcessMaps(decoy);
-        const bool logged = g_infos.contains(QStringLiteral("web pane library loaded from ") + LibraryPath());
+        const bool logged =
+            log->Texts(QtInfoMsg).contains(QStringLiteral("web pane library loaded from ") + LibraryPath());
         std::_Exit(noPane && ProcessMaps(LibraryPath()) && !decoyMapped && logged ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -82,8 +74,9 @@ TEST_F(WebPaneLibraryDeathTest, ACutLibraryGivesNoPaneAndTheProcessGoesOn) {
     EXPECT_EXIT(
         {
           const bool noPane = platform::MakeLibraryWebPane() == nullptr;
-          const bool said = g_warnings.size() == 1 && g_warnings[0].contains(LibraryPath()) &&
-                            g_warnings[0].contains(QStringLiteral("cut short"));
+          const QStringList warnings = log->Texts(QtWarningMsg);
+          const bool said = warnings.size() == 1 && warnings[0].contains(LibraryPath()) &&
+                            warnings[0].contains(QStringLiteral("cut short"));
           std::_Exit(noPane && said && !ProcessMaps(LibraryPath()) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -127,15 +120,16 @@ TEST_F(WebPaneLibraryTest, ALibraryThatCannotBeUsedGivesNoPaneAndSaysSoOnce) {
     QTemporaryDir own;
     host.programFolder = own.path();
     c.lay(platform::WebPaneLibraryPath());
-    g_warnings.clear();
+    log->Clear();
     bool made = true;
     EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn({platform::WebPaneLibraryPath().toStdString()}, [&] {
       made = platform::MakeLibraryWebPane() != nullptr;
     }));
     EXPECT_FALSE(made);
     EXPECT_EQ(platform::MakeLibraryWebPane(), nullptr);
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_EQ(g_warnings[0].toStdString(),
+    const QStringList warnings = log->Texts(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].toStdString(),
               "advertisement panes stay empty: " + platform::WebPaneLibraryPath().toStdString() + c.why);
   }
 }

@@ -9,6 +9,7 @@
 #include "shared/gbk.h"
 #include "support/fake_item_plugin.h"
 #include "support/fake_winsock.h"
+#include "support/log_capture.h"
 #include "turn_test.h"
 
 using namespace shared;
@@ -148,27 +149,23 @@ TEST_F(ActionBarTest, TheRulesPageOpensOnlyUnderAWebAddress) {
       {"https://example.com/?page=", nullptr},
       {"https://example.com/#top", nullptr},
   };
-  static std::vector<std::pair<QString, QString>> logged;
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-        logged.emplace_back(QString::fromUtf8(context.category), text);
-      });
+  testsupport::LogCapture log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.site);
     host.openedUrls.clear();
-    logged.clear();
+    log.Clear();
     OpenRulesPage(QString::fromUtf8(c.site));
+    const auto logged = log.Lines();
     if (c.opened) {
       EXPECT_EQ(host.openedUrls, std::vector<QString>{QString::fromUtf8(c.opened)});
       EXPECT_TRUE(logged.empty());
     } else {
       EXPECT_TRUE(host.openedUrls.empty()) << host.openedUrls[0].toStdString();
       ASSERT_EQ(logged.size(), 1u);
-      EXPECT_EQ(logged[0].first, QStringLiteral("tableclient.turn"));
-      EXPECT_TRUE(logged[0].second.contains(QStringLiteral("rules page not opened")));
+      EXPECT_EQ(logged[0].category, QStringLiteral("tableclient.turn"));
+      EXPECT_TRUE(logged[0].text.contains(QStringLiteral("rules page not opened")));
     }
   }
-  qInstallMessageHandler(previous);
 }
 
 // The build's site is empty unless configured, and then the button opens
