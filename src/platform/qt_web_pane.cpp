@@ -6,6 +6,8 @@
 // completes. The pane shows an advertisement, not an application: the page
 // opens no context menu, no dialog and no window. The client guards the
 // event handlers it installs, so nothing here catches.
+#include <QChildEvent>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -13,8 +15,6 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "platform/web_address.h"
@@ -36,45 +36,9 @@ void AllowRootWithoutSandbox() {
   qCWarning(lcWebPane, "running as root: the advertisement pages run without the browser sandbox");
 }
 
-// What the colour field script says on the page's console when it keeps a
-// chooser closed.
-constexpr char kColourChooserRefused[] = "tableclient: colour chooser refused";
-
-// The web engine offers no hook for the colour chooser, which it opens as a
-// modal dialog over the table: in every frame, before the page's own
-// scripts, a colour field's click (by mouse, key, label or script) and its
-// showPicker() do nothing.
-QWebEngineScript ColourFieldScript() {
-  QWebEngineScript script;
-  script.setName(QStringLiteral("tableclient-colour-fields"));
-  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  script.setWorldId(QWebEngineScript::MainWorld);  // where the page calls showPicker()
-  script.setRunsOnSubFrames(true);
-  script.setSourceCode(QStringLiteral(R"((() => {
-    const prevent = Event.prototype.preventDefault;
-    const path = Event.prototype.composedPath;
-    const say = console.debug;
-    let said = false;
-    const isColourField = (node) => node instanceof HTMLInputElement && node.type === 'color';
-    const refuse = () => { if (!said) { said = true; say.call(console, '%1'); } };
-    addEventListener('click', (event) => {
-      if (!isColourField(path.call(event)[0])) return;
-      prevent.call(event);
-      refuse();
-    }, true);
-    const showPicker = HTMLInputElement.prototype.showPicker;
-    if (showPicker)
-      HTMLInputElement.prototype.showPicker = function () {
-        if (isColourField(this)) return refuse();
-        return showPicker.call(this);
-      };
-  })();)")
-                           .arg(QLatin1String(kColourChooserRefused)));
-  return script;
-}
-
 // Qt asks the question before a page is left through javaScriptConfirm, with
-// a text of its own.
+// a text of its own. A page's own confirmation with this very text is
+// answered "yes" too; nothing is shown either way.
 bool IsLeaveQuestion(const QString& message) {
   return message == QCoreApplication::translate(
                         "QWebEnginePage",
@@ -88,7 +52,17 @@ bool IsLeaveQuestion(const QString& message) {
 // table's next address.
 class AdvertPage : public QWebEnginePage {
  public:
-  explicit AdvertPage(QObject* parent) : QWebEnginePage(parent) { scripts().insert(ColourFieldScript()); }
+  using QWebEnginePage::QWebEnginePage;
+
+  // The web engine opens its colour chooser itself, as a modal dialog on the
+  // view, and offers no hook to refuse it. Installed on the view, this
+  // catches any dialog of the view as it is first shown: kept off the screen
+  // and out of the table's way, and cancelled as the player's Cancel would.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished)
+      if (auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child())) Refuse(*dialog);
+    return QWebEnginePage::eventFilter(watched, event);
+  }
 
  protected:
   void javaScriptAlert(const QUrl&, const QString&) override { Refused("an alert"); }
@@ -112,15 +86,15 @@ class AdvertPage : public QWebEnginePage {
     Refused("a new window");
     return nullptr;
   }
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
-                                const QString& source) override {
-    if (message == QLatin1String(kColourChooserRefused))
-      Refused("a colour chooser");
-    else
-      QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
-  }
 
  private:
+  void Refuse(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.setWindowModality(Qt::NonModal);
+    // It is being shown: cancelled once that is over.
+    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    Refused(qobject_cast<QColorDialog*>(&dialog) ? "a colour chooser" : "a dialog");
+  }
   void Refused(const char* what) {
     if (m_logged.contains(what)) return;
     m_logged.insert(what);
@@ -153,7 +127,9 @@ QWebEngineView* NewView() {
 
 QtWebPane::QtWebPane() : m_view(NewView()) {
   m_view->setContextMenuPolicy(Qt::NoContextMenu);
-  m_view->setPage(new AdvertPage(m_view));
+  auto* page = new AdvertPage(m_view);
+  m_view->setPage(page);
+  m_view->installEventFilter(page);
   // Only the main frame's loads arrive here; frames inside the page do not.
   QObject::connect(m_view->page(), &QWebEnginePage::loadingChanged, m_view,
                    [this](const QWebEngineLoadingInfo& info) {

@@ -3,18 +3,24 @@
 // server: a page that loads, an HTTP error status, an address that cannot be
 // reached and one that is no web address.
 #include <QApplication>
+#include <QChildEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "platform/web_pane_library.h"
 #include "shared/window_state.h"
+#include "support/log_capture.h"
 #include "support/main_form_test.h"
 #include "support/page_server.h"
 #include "support/spin.h"
 #include "table_window/table_layout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -121,50 +127,26 @@ TEST_F(WebPaneTest, OnlyWebAddressesAreNavigated) {
   EXPECT_EQ(ViewOf(form->WebBrowser1)->url().toString(), pages.Url(QStringLiteral("/ok")));
 }
 
-namespace {
-QStringList g_warnings;
-void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtWarningMsg) g_warnings << text;
-}
-}  // namespace
-
 TEST_F(WebPaneTest, AsRootThePaneSaysOnceThatItTurnsTheSandboxOff) {
   qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-  g_warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(KeepWarnings);
-  auto first = platform::MakeLibraryWebPane();
-  auto second = platform::MakeLibraryWebPane();
-  qInstallMessageHandler(previous);
+  std::unique_ptr<platform::WebPane> first, second;
+  QStringList warnings;
+  {
+    const testsupport::LogCapture log;
+    first = platform::MakeLibraryWebPane();
+    second = platform::MakeLibraryWebPane();
+    warnings = log.Texts(QtWarningMsg);
+  }
   ASSERT_TRUE(first && second);
   const bool root = ::geteuid() == 0;
   EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), root);
-  EXPECT_EQ(g_warnings.filter(QStringLiteral("sandbox")).size(), root ? 1 : 0)
-      << g_warnings.join('\n').toStdString();
+  EXPECT_EQ(warnings.filter(QStringLiteral("sandbox")).size(), root ? 1 : 0)
+      << warnings.join('\n').toStdString();
 }
 
 namespace {
 
-QStringList g_paneLog;
-void KeepPaneLog(QtMsgType, const QMessageLogContext& context, const QString& text) {
-  if (qstrcmp(context.category, "tableclient.platform") == 0) g_paneLog << text;
-}
-
-// Collects what the pane logs at debug level while it lives.
-class PaneLog {
- public:
-  PaneLog() : m_previous(qInstallMessageHandler(KeepPaneLog)) {
-    g_paneLog.clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("tableclient.platform.debug=true"));
-  }
-  ~PaneLog() {
-    QLoggingCategory::setFilterRules(QString());
-    qInstallMessageHandler(m_previous);
-  }
-  int Count(const QString& text) const { return g_paneLog.count(text); }
-
- private:
-  QtMessageHandler m_previous;
-};
+const QString kPaneDebug = QStringLiteral("tableclient.platform.debug=true");
 
 // A press and release of the left button at a point of the page, sent to the
 // widget that takes the view's input.
@@ -177,6 +159,15 @@ void ClickPage(QWebEngineView& view, QPoint at) {
   }
 }
 
+// A press and release of a key, sent to the widget that takes the view's input.
+void PressKey(QWebEngineView& view, Qt::Key key, const QString& text) {
+  QWidget* input = view.focusProxy() ? view.focusProxy() : &view;
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(input, &event);
+  }
+}
+
 // The value of a script run in the page, once the page has answered.
 QVariant Evaluate(QWebEngineView& view, const QString& script) {
   auto result = std::make_shared<std::optional<QVariant>>();
@@ -185,14 +176,44 @@ QVariant Evaluate(QWebEngineView& view, const QString& script) {
   return result->value_or(QVariant());
 }
 
-// Clicks into the page until its count of clicks reaches the one given: a
-// page drops input until its first picture is on the screen.
-bool ClickUntilCounted(QWebEngineView& view, int clicks) {
+// Clicks into the page at a point until its count of clicks reaches the one
+// given: a page drops input until its first picture is on the screen.
+bool ClickUntilCounted(QWebEngineView& view, int clicks, QPoint at = {20, 20}) {
   return testsupport::SpinUntil([&] {
-    ClickPage(view, QPoint(20, 20));
+    ClickPage(view, at);
     return Evaluate(view, QStringLiteral("clicks")).toInt() >= clicks;
   });
 }
+
+// Watches the dialogs the web engine makes on a view: each one asked for,
+// each one gone again, and each one that was shown on the screen.
+class DialogWatch : public QObject {
+ public:
+  explicit DialogWatch(QWidget& view) { view.installEventFilter(this); }
+
+  int asked = 0, gone = 0, shownOnScreen = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && m_dialogs.contains(watched)) {
+      auto* dialog = static_cast<QWidget*>(watched);
+      if (!dialog->testAttribute(Qt::WA_DontShowOnScreen)) ++shownOnScreen;
+    } else if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildRemoved) {
+      QObject* child = static_cast<QChildEvent*>(event)->child();
+      if (event->type() == QEvent::ChildRemoved) {
+        gone += m_dialogs.remove(child) ? 1 : 0;
+      } else if (qobject_cast<QDialog*>(child) && !m_dialogs.contains(child)) {
+        m_dialogs.insert(child);
+        ++asked;
+        child->installEventFilter(this);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QSet<QObject*> m_dialogs;
+};
 
 }  // namespace
 
@@ -205,7 +226,7 @@ TEST_F(WebPaneTest, APageThatAsksBeforeItIsLeftStillGivesWayToTheNextAddress) {
     addEventListener('click', () => ++clicks);
   </script><div style="width:100vw;height:100vh"></div></body></html>)";
   pages.pages[QStringLiteral("/ok/next")] = pages.pages[QStringLiteral("/ok/leave")];
-  PaneLog log;
+  const testsupport::LogCapture log(kPaneDebug);
   WebBrowser& banner = form->WebBrowser2;
   form->Show();
   banner.Move(100, 100, 200, 100);  // as a hand start places it under the shuffle picture
@@ -223,35 +244,66 @@ TEST_F(WebPaneTest, APageThatAsksBeforeItIsLeftStillGivesWayToTheNextAddress) {
   }
   EXPECT_EQ(pages.requests.count(QStringLiteral("/ok/leave")), 2);
   EXPECT_TRUE(pages.requests.contains(QStringLiteral("/ok/next")));
+  EXPECT_EQ(log.Count(QStringLiteral(
+                "the advertisement page asked for the question before it is left; none is shown")),
+            1);
   EXPECT_EQ(log.Count(QStringLiteral("the advertisement page asked for a confirmation; none is shown")), 0);
 }
 
 TEST_F(WebPaneTest, AColourFieldOpensNoChooserOverTheTable) {
-  pages.pages[QStringLiteral("/ok/colour")] = R"(<html><body style="margin:0">
-    <input type="color" id="field" style="display:block;width:100vw;height:100vh">
+  // Across the top, a colour field, its label and a button that opens the
+  // field's chooser from a script; below them room for a neutral click.
+  pages.pages[QStringLiteral("/ok/colour")] = R"page(<html><body style="margin:0">
+    <input type="color" id="field" style="position:fixed;left:0;top:0;width:80px;height:50px">
+    <label for="field" style="position:fixed;left:80px;top:0;width:80px;height:50px">colour</label>
+    <button onclick="field.showPicker()" style="position:fixed;left:160px;top:0;width:80px;height:50px">pick</button>
     <script>
       var clicks = 0;
-      field.addEventListener('click', () => ++clicks);
-    </script></body></html>)";
-  PaneLog log;
+      addEventListener('click', () => ++clicks);
+    </script></body></html>)page";
+  const testsupport::LogCapture log(kPaneDebug);
   WebBrowser& advert = form->WebBrowser1;
   form->Show();
+  advert.Move(0, 0, 240, 100);
   advert.SetVisible(true);
   const QString colour = pages.Url(QStringLiteral("/ok/colour"));
   advert.Navigate(colour);
   ASSERT_EQ(NextEvent(events1), "complete " + colour);
-  const auto dialogShown = [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->inherits("QDialog")) return true;
-    return QApplication::activeModalWidget() != nullptr;
+  QWebEngineView& view = *ViewOf(advert);
+  DialogWatch dialogs(view);
+  ASSERT_TRUE(ClickUntilCounted(view, 1, {120, 80}));
+
+  const struct {
+    const char* how;
+    std::function<void()> ask;
+  } cases[] = {
+      {"a click on the field",
+       [&] {
+         ClickPage(view, {40, 25});
+       }},
+      {"a click on its label",
+       [&] {
+         ClickPage(view, {120, 25});
+       }},
+      {"the space key on the field",
+       [&] {
+         Evaluate(view, QStringLiteral("field.focus()"));
+         PressKey(view, Qt::Key_Space, QStringLiteral(" "));
+       }},
+      {"a script's showPicker()",
+       [&] {
+         ClickPage(view, {200, 25});
+       }},
   };
-  for (int click = 1; click <= 2; ++click) {
-    SCOPED_TRACE(click);
-    ASSERT_TRUE(ClickUntilCounted(*ViewOf(advert), click));
-    // The chooser is asked for in the click's own task: the page answers
-    // the next script only after it.
-    Evaluate(*ViewOf(advert), QStringLiteral("0"));
-    EXPECT_FALSE(dialogShown());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const int before = dialogs.asked;
+    c.ask();
+    ASSERT_TRUE(testsupport::SpinUntil([&] { return dialogs.asked > before; }));
+    EXPECT_EQ(dialogs.shownOnScreen, 0);
+    // Cancelled without a move of the player's, and the table never waited for it.
+    EXPECT_TRUE(testsupport::SpinUntil([&] { return dialogs.gone == dialogs.asked; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   EXPECT_EQ(log.Count(QStringLiteral("the advertisement page asked for a colour chooser; none is shown")), 1);
 }
