@@ -5,7 +5,9 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "platform/logging.h"
 #include "platform/qt_regular_file.h"
@@ -43,23 +45,34 @@ class QtSoundBuffer : public SoundBuffer {
 // so the line becomes a debug line of the platform's category; every other
 // message goes on as it came.
 const QLatin1String kNoSoundServer("PulseAudioService: pa_context_connect() failed");
-QtMessageHandler g_previousHandler = nullptr;
+// Qt's sound layer may log from a thread of its own.
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 void QuietNoSoundServer(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const QtMessageHandler previous = previousHandler.load();
   if (type != QtWarningMsg || text != kNoSoundServer) {
-    g_previousHandler(type, context, text);
+    previous(type, context, text);
     return;
   }
   if (!lcPlatform().isDebugEnabled()) return;
   const QMessageLogContext own(context.file, context.line, context.function, lcPlatform().categoryName());
-  g_previousHandler(QtDebugMsg, own, QStringLiteral("no sound server: ") + text);
+  previous(QtDebugMsg, own, QStringLiteral("no sound server: ") + text);
+}
+
+// Once, before Qt's sound layer first looks for a server. The handler it
+// passes messages on to is known before it can be called.
+void QuietenNoSoundServer() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    previousHandler = qInstallMessageHandler(nullptr);  // Qt's own handler meanwhile
+    qInstallMessageHandler(QuietNoSoundServer);
+  });
 }
 
 }  // namespace
 
 bool QtSoundDevice::Open() {
-  // Once, before Qt's sound layer first looks for a server.
-  if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(QuietNoSoundServer);
+  QuietenNoSoundServer();
   m_open = !QMediaDevices::defaultAudioOutput().isNull();
   return m_open;
 }
