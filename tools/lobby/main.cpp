@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
 
   // The help needs no display: it is printed before the application, which
   // connects to one, exists. Anything the parser does not know yet may be
-  // one of Qt's own options, which the application takes out below.
+  // one of Qt's own options, which the application takes out below;
+  // --help-all, which lists those too, needs the application.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (parser.parse(arguments) && parser.isSet(help)) {

@@ -39,7 +39,7 @@ LoadResult Load(const QString& path) {
     const platform::ElfFileCheck check = library->FileCheck();
     if (check == platform::ElfFileCheck::Missing) return LoadResult::Missing;
     qCWarning(lcItemAbi, "item plug-in library not loaded: %s", qUtf8Printable(library->ErrorString()));
-    // A whole library of another machine fails as the system's loader would fail it.
+    // A library of another machine fails as the system's loader would fail it.
     const bool whole =
         check == platform::ElfFileCheck::Whole || check == platform::ElfFileCheck::OtherMachine;
     return whole ? LoadResult::LoadFailed : LoadResult::NotWholeLibrary;
