@@ -148,10 +148,12 @@ namespace {
 
 const QString kPaneDebug = QStringLiteral("tableclient.platform.debug=true");
 
-// A press and release of the left button at a point of the page, sent to the
-// widget that takes the view's input.
+// The widget that takes the view's input.
+QWidget* InputOf(QWebEngineView& view) { return view.focusProxy() ? view.focusProxy() : &view; }
+
+// A press and release of the left button at a point of the page.
 void ClickPage(QWebEngineView& view, QPoint at) {
-  QWidget* input = view.focusProxy() ? view.focusProxy() : &view;
+  QWidget* input = InputOf(view);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, at, input->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -159,12 +161,11 @@ void ClickPage(QWebEngineView& view, QPoint at) {
   }
 }
 
-// A press and release of a key, sent to the widget that takes the view's input.
+// A press and release of a key.
 void PressKey(QWebEngineView& view, Qt::Key key, const QString& text) {
-  QWidget* input = view.focusProxy() ? view.focusProxy() : &view;
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent event(type, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(input, &event);
+    QCoreApplication::sendEvent(InputOf(view), &event);
   }
 }
 
